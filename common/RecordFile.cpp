@@ -56,8 +56,13 @@ std::size_t RecordFile::count() const {
 
 void RecordFile::read(std::size_t index, std::span<std::uint8_t> out) const {
   if (out.size() != recordSize_) throw std::invalid_argument("record of the wrong size");
-  const std::size_t size = recordSize_;
-  const auto offset = static_cast<off_t>(index * recordSize_);
+  readPart(index, 0, out);
+}
+
+void RecordFile::readPart(std::size_t index, std::size_t from, std::span<std::uint8_t> out) const {
+  if (from + out.size() > recordSize_) throw std::invalid_argument("part beyond the record");
+  const std::size_t size = out.size();
+  const auto offset = static_cast<off_t>(index * recordSize_ + from);
   std::size_t done = 0;
   while (done < size) {
     const ssize_t n = ::pread(fd_, out.data() + done, size - done, offset + off_t(done));

@@ -33,6 +33,9 @@ class RecordFile {
   std::size_t count() const;
 
   void read(std::size_t index, std::span<std::uint8_t> out) const;
+  // Reads out.size() bytes of record `index` from byte `from` of the record
+  // (one field, without reading the rest of a long record).
+  void readPart(std::size_t index, std::size_t from, std::span<std::uint8_t> out) const;
   // Writes record `index`; index == count() appends.
   void write(std::size_t index, std::span<const std::uint8_t> record);
   // Keeps records 0..index and cuts the rest.

@@ -1,6 +1,7 @@
 #pragma once
 // Byte fixtures written as hex texts, for the tests of record layouts.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,20 @@ inline std::vector<std::uint8_t> hexBytes(const std::string& hex) {
   for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
     out.push_back(std::uint8_t(std::stoi(digits.substr(i, 2), nullptr, 16)));
   return out;
+}
+
+// A record of `size` zero bytes with the given hex runs at their offsets.
+struct HexRun {
+  std::size_t offset;
+  const char* hex;
+};
+inline std::vector<std::uint8_t> recordFromRuns(std::size_t size, const std::vector<HexRun>& runs) {
+  std::vector<std::uint8_t> bytes(size, 0);
+  for (const HexRun& run : runs) {
+    const std::vector<std::uint8_t> b = hexBytes(run.hex);
+    std::copy(b.begin(), b.end(), bytes.begin() + std::ptrdiff_t(run.offset));
+  }
+  return bytes;
 }
 
 // Upper-case hex text of bytes, no separators.

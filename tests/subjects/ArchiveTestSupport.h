@@ -61,18 +61,4 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<std:
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// A record of `size` zero bytes with the given hex runs at their offsets.
-struct HexRun {
-  std::size_t offset;
-  const char* hex;
-};
-inline std::vector<std::uint8_t> recordFromRuns(std::size_t size, const std::vector<HexRun>& runs) {
-  std::vector<std::uint8_t> bytes(size, 0);
-  for (const HexRun& run : runs) {
-    const std::vector<std::uint8_t> b = hexBytes(run.hex);
-    std::copy(b.begin(), b.end(), bytes.begin() + std::ptrdiff_t(run.offset));
-  }
-  return bytes;
-}
-
 }  // namespace qxtest
