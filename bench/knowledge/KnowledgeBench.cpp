@@ -1,12 +1,14 @@
-// The knowledge base at ten times the size of the shipped one, made by a
-// deterministic generator: 3,000 remedy records, 3,000 repertory pairs and
-// 6,000 plant records with texts of realistic length, accents, product codes
-// and uses. Targets: deriving every list (the three rebuilds, files read and
-// written) under 2 s; FindRemedyByName under 5 ms; reading any list under 5 ms.
+// The knowledge base at ten times the size of the shipped one (data/, read
+// from the project root; at least 3,000 remedy records, 3,000 repertory pairs
+// and 6,000 plant records), made by a deterministic generator with texts of
+// realistic length, accents, product codes and uses. Targets: deriving every
+// list (the three rebuilds, files read and written) under 2 s;
+// FindRemedyByName under 5 ms; reading any list under 5 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -22,9 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRemedies = 3000;
-constexpr int kPairs = 3000;
-constexpr int kPlants = 6000;
+// Ten times the records of the shipped file, or `least`.
+int tenTimesShipped(std::string_view file, std::size_t recordSize, int least) {
+  const qx::WorkFolder data("data");
+  if (!data.exists(file)) return least;
+  return std::max(least, 10 * (int(qx::recordCount(data, file, recordSize)) - 1));
+}
 
 class Words {
  public:
@@ -78,6 +83,10 @@ struct BigBase {
   fs::path root;
   std::vector<std::string> remedyNames;
 
+  int remedyCount = tenTimesShipped(qx::kRemedyFile, qx::RemedyRecord::kSize, 3000);
+  int pairCount = tenTimesShipped(qx::kRepertoryFile, qx::RepertoryRecord::kSize, 3000);
+  int plantCount = tenTimesShipped(qx::kPlantSheetFile, qx::PlantSheetRecord::kSize, 6000);
+
   BigBase() {
     root = fs::temp_directory_path() / ("qxmorva-kbbench-" + std::to_string(::getpid()));
     fs::create_directories(root);
@@ -86,7 +95,7 @@ struct BigBase {
 
     std::vector<qx::RemedyRecord> remedies(1);
     remedies[0].setRimedio("Errore - Record Riservato");
-    for (int i = 1; i <= kRemedies; ++i) {
+    for (int i = 1; i <= remedyCount; ++i) {
       // One name in three has a second use.
       if (i % 3 != 0 || remedyNames.empty()) remedyNames.push_back(productName(w, i));
       qx::RemedyRecord r;
@@ -106,7 +115,7 @@ struct BigBase {
 
     std::vector<qx::RepertoryRecord> pairs(1);
     std::string pathology;
-    for (int i = 1; i <= kPairs; ++i) {
+    for (int i = 1; i <= pairCount; ++i) {
       if (i % 5 == 1) pathology = w.text(10 + w.next() % 60);
       qx::RepertoryRecord r;
       r.setPatologia(pathology);
@@ -118,10 +127,10 @@ struct BigBase {
     qx::writeRepertoryRecords(work, pairs);
 
     std::vector<std::string> symptoms;
-    for (int i = 0; i < 1500; ++i) symptoms.push_back(w.text(8 + w.next() % 90));
+    for (int i = 0; i < plantCount / 4; ++i) symptoms.push_back(w.text(8 + w.next() % 90));
     std::vector<qx::PlantSheetRecord> sheets(1);
     qx::PlantSheetRecord header;
-    for (int i = 1; i <= kPlants; ++i) {
+    for (int i = 1; i <= plantCount; ++i) {
       if (i % 10 == 1) {
         header.setPianta(w.capital(w.word()).substr(0, 20));
         header.setSigla(w.text(12));
@@ -158,6 +167,8 @@ const BigBase& bigBase() {
 
 void BM_DeriveAllLists(benchmark::State& state) {
   const BigBase& base = bigBase();
+  state.SetLabel(std::to_string(base.remedyCount) + " remedies, " + std::to_string(base.pairCount) + " pairs, " +
+                 std::to_string(base.plantCount) + " plant records");
   for (auto _ : state) base.rebuildAll();
 }
 BENCHMARK(BM_DeriveAllLists)->Unit(benchmark::kMillisecond);
