@@ -43,6 +43,26 @@ TEST(RecordFile, CountReadWriteAppendTruncate) {
   EXPECT_THROW(file.writeRecord(5, s), qx::IoError);  // beyond the end
 }
 
+TEST(RecordFile, ReadsOneFieldOfARecord) {
+  qxtest::TempFolder folder;
+  RecordFile file(folder.path() / "prova.rnd", Sample::kSize, RecordFile::Mode::Create);
+  for (int i = 0; i < 3; ++i) {
+    Sample s;
+    s.setText(Sample::kName, "N" + std::to_string(i));
+    s.setInteger(Sample::kDate, 1000 + i);
+    file.writeRecord(i, s);
+  }
+  std::array<std::uint8_t, 4> date{};
+  file.readPart(2, Sample::kDate.offset, date);
+  EXPECT_EQ(date, (std::array<std::uint8_t, 4>{0xEA, 0x03, 0, 0}));
+  std::array<std::uint8_t, 6> name{};
+  file.readPart(1, 0, name);
+  EXPECT_EQ(qx::shortStringText(name.data(), 5), "N1");
+  EXPECT_THROW(file.readPart(3, 0, name), qx::IoError);
+  std::array<std::uint8_t, 5> beyond{};
+  EXPECT_THROW(file.readPart(0, 8, beyond), std::invalid_argument);
+}
+
 TEST(RecordFile, MissingFileAndShortReadRaiseTheIoError) {
   qxtest::TempFolder folder;
   try {
