@@ -258,14 +258,21 @@ function zoneRegimes(zone) {
   }
   if (changes.length === 0) throw new Error('zdump gives no change of legal time for ' + zone);
 
+  // A zone may move from one local mean time to another (the date line
+  // crossed by Manila in 1844 and Alaska in 1867): local mean time ends with
+  // the first regime that is not "LMT".
   const regimes = [];
-  const initial = changes[0].before;
-  if (initial.abbreviation === 'LMT') {
-    regimes.push({ local: civil(changes[0].after.ut + initial.gmtoff), gmtoff: initial.gmtoff, code: 'LMT ' });
+  let first = 0;
+  if (changes[0].before.abbreviation === 'LMT') {
+    while (first < changes.length && changes[first].after.abbreviation === 'LMT') ++first;
+    if (first === changes.length) throw new Error('local mean time never ends in ' + zone);
+    const end = changes[first];
+    regimes.push({ local: civil(end.after.ut + end.before.gmtoff), gmtoff: end.before.gmtoff, code: 'LMT ' });
   } else {
+    const initial = changes[0].before;
     regimes.push({ local: [FIRST_YEAR, 1, 1, 0, 0, 0], gmtoff: initial.gmtoff, code: regimeCode(initial.abbreviation) });
   }
-  for (const { before, after } of changes) {
+  for (const { before, after } of changes.slice(first)) {
     regimes.push({ local: civil(after.ut + before.gmtoff), gmtoff: after.gmtoff, code: regimeCode(after.abbreviation) });
   }
   return regimes;
