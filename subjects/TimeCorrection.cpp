@@ -42,23 +42,20 @@ std::string regimeLine(const RegimeRecord& r) {
   return jdToText(r.julianDay()) + " " + (offset >= 0 ? "+" : "-") + fixedDecimal(offset, 5) + " " + r.code();
 }
 
-// The local-mean-time correction of a longitude: m = longitude x 4 / 60 hours,
-// written as the first 9 characters of |m| in the general form, "-" in front
-// when m >= 0 and "+" otherwise.
-std::string localMeanTimeText(Extended longitude) {
+}  // namespace
+
+std::string localMeanTimeText(Extended longitude, bool cut) {
   const Extended m = longitude * 4 / 60;
   std::string digits = generalFloatText(std::fabs(m));
-  if (digits.find('E') != std::string::npos) {
+  if (cut && digits.find('E') != std::string::npos) {
     // Within a few metres of Greenwich the general form turns scientific;
     // its first 9 characters would read a thousand times too much.
     digits = fixedDecimal(m, 9);
     for (char& c : digits)
       if (c == '.') c = ',';
   }
-  return (m >= 0 ? "-" : "+") + digits.substr(0, 9);
+  return (m >= 0 ? "-" : "+") + (cut ? digits.substr(0, 9) : digits);
 }
-
-}  // namespace
 
 TimeCorrectionResult deriveTimeCorrection(RegimeSource& source, const Locality& locality, const BirthDateTime& birth,
                                           int calendarOption) {

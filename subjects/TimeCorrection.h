@@ -34,6 +34,13 @@ struct TimeCorrectionResult {
 
 inline constexpr const char* kOutdatedRegimesNote = "REGIMI ORARI NON AGGIORNATI";
 
+// The local-mean-time correction of a longitude (degrees, east positive):
+// m = longitude x 4 / 60 hours in the general float-to-text form, "-" in front
+// when m >= 0 and "+" otherwise. The derivation keeps the first 9 characters
+// of the number (`cut`); the entry window's "Usa Ora Locale" box writes it
+// whole.
+std::string localMeanTimeText(Extended longitude, bool cut = true);
+
 // The calendar option is line 4 of "FileSet\\MMVarLas.stt": 1 (the default)
 // makes every birth from 1582-10-15 on Gregorian, 0 follows the nation's
 // adoption date. A missing or unreadable calendar raises IoError, and so does

@@ -88,6 +88,8 @@ TEST_F(TimeCorrectionTest, LocalMeanTimeTakesTheBirthPlacesLongitude) {
   const auto r = derive(italian(12.5), {1850, 6, 1, 12, 0});
   EXPECT_NEAR(double(r.correction), -0.8333333, 1e-12);
   EXPECT_FALSE(derive(italian(12.5), {1866, 12, 12, 0, 1}).localMeanTime);
+  EXPECT_EQ(qx::localMeanTimeText(12.5, false), "-0,833333333333333");  // the entry window's box: not cut
+  EXPECT_EQ(qx::localMeanTimeText(-7.5, false), "+0,5");
 }
 
 TEST_F(TimeCorrectionTest, CalendarFromTheAdoptionDateAndTheOption) {
