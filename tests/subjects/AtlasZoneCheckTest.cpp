@@ -48,17 +48,23 @@ class ZoneClock {
   long offsetAt(long long t) const { return at(t).tm_gmtoff; }
   std::string abbreviationAt(long long t) const { return at(t).tm_zone; }
 
-  // The first instant after the zone's initial local mean time (a zone may
-  // call a later legal time "LMT" too: Lagos kept its mean time 1908-1914).
+  // The first instant after the zone's initial local mean time, or after the
+  // years the database calls uninhabited ("-00"), when the birth place's own
+  // mean time applies as well. (A zone may call a later legal time "LMT":
+  // Lagos kept its mean time 1908-1914.)
   long long meanTimeEnd(long long from) const {
-    if (abbreviationAt(from) != "LMT") return from;
+    const auto meanTime = [this](long long t) {
+      const std::string a = abbreviationAt(t);
+      return a == "LMT" || a == "-00";
+    };
+    if (!meanTime(from)) return from;
     constexpr long long kStep = 30 * 86400LL;
     long long t = from;
-    while (abbreviationAt(t) == "LMT") t += kStep;
-    long long lo = t - kStep, hi = t;  // LMT at lo, not at hi
+    while (meanTime(t)) t += kStep;
+    long long lo = t - kStep, hi = t;  // mean time at lo, not at hi
     while (hi - lo > 1) {
       const long long mid = lo + (hi - lo) / 2;
-      (abbreviationAt(mid) == "LMT" ? lo : hi) = mid;
+      (meanTime(mid) ? lo : hi) = mid;
     }
     return hi;
   }

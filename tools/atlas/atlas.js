@@ -260,11 +260,14 @@ function zoneRegimes(zone) {
 
   // A zone may move from one local mean time to another (the date line
   // crossed by Manila in 1844 and Alaska in 1867): local mean time ends with
-  // the first regime that is not "LMT".
+  // the first regime that is not "LMT". A place the database calls
+  // uninhabited at first ("-00", Iqaluit before 1942) kept no legal time:
+  // its births take local mean time too.
+  const meanTime = (abbreviation) => abbreviation === 'LMT' || abbreviation === '-00';
   const regimes = [];
   let first = 0;
-  if (changes[0].before.abbreviation === 'LMT') {
-    while (first < changes.length && changes[first].after.abbreviation === 'LMT') ++first;
+  if (meanTime(changes[0].before.abbreviation)) {
+    while (first < changes.length && meanTime(changes[first].after.abbreviation)) ++first;
     if (first === changes.length) throw new Error('local mean time never ends in ' + zone);
     const end = changes[first];
     regimes.push({ local: civil(end.after.ut + end.before.gmtoff), gmtoff: end.before.gmtoff, code: 'LMT ' });
