@@ -1,6 +1,8 @@
 #include "RealCodecs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -87,6 +89,19 @@ Real48Bytes encodeReal48(Extended value) {
   out[0] = std::uint8_t(exponent);
   for (int i = 1; i <= 5; ++i) out[i] = std::uint8_t(bits >> (8 * (i - 1)));
   out[5] = std::uint8_t((out[5] & 0x7Fu) | (negative ? 0x80u : 0u));
+  return out;
+}
+
+double decodeDouble(const std::uint8_t* bytes) {
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[i];
+  return std::bit_cast<double>(bits);
+}
+
+DoubleBytes encodeDouble(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  DoubleBytes out{};
+  for (int i = 0; i < 8; ++i) out[std::size_t(i)] = std::uint8_t(bits >> (8 * i));
   return out;
 }
 

@@ -18,6 +18,7 @@ namespace qx {
 
 using ExtendedBytes = std::array<std::uint8_t, 10>;
 using Real48Bytes = std::array<std::uint8_t, 6>;
+using DoubleBytes = std::array<std::uint8_t, 8>;
 
 Extended decodeExtended(const std::uint8_t* bytes);
 ExtendedBytes encodeExtended(Extended value);
@@ -27,5 +28,9 @@ ExtendedBytes encodeExtended(Extended value);
 // smallest normal number (about 2.9e-39) encode as zero.
 Extended decodeReal48(const std::uint8_t* bytes);
 Real48Bytes encodeReal48(Extended value);
+
+// The 8-byte IEEE double, little-endian: its bits as they stand.
+double decodeDouble(const std::uint8_t* bytes);
+DoubleBytes encodeDouble(double value);
 
 }  // namespace qx

@@ -23,6 +23,7 @@ enum class FieldType : std::uint8_t {
   Int32,        // signed 32-bit, little-endian
   Real48,       // 6-byte real
   Extended10,   // 10-byte extended real
+  Double64,     // 8-byte IEEE double, little-endian
   Unused,       // bytes nobody reads
 };
 
@@ -83,11 +84,15 @@ class FixedRecord {
 
   Extended real(const Field& f) const {
     const std::uint8_t* p = bytes_.data() + f.offset;
+    if (f.type == FieldType::Double64) return decodeDouble(p);
     return f.type == FieldType::Real48 ? decodeReal48(p) : decodeExtended(p);
   }
   void setReal(const Field& f, Extended value) {
     std::uint8_t* p = bytes_.data() + f.offset;
-    if (f.type == FieldType::Real48) {
+    if (f.type == FieldType::Double64) {
+      const auto b = encodeDouble(static_cast<double>(value));
+      std::copy(b.begin(), b.end(), p);
+    } else if (f.type == FieldType::Real48) {
       const auto b = encodeReal48(value);
       std::copy(b.begin(), b.end(), p);
     } else {

@@ -13,7 +13,8 @@ if [ "$purpose" = test ]; then
   # The Swiss Ephemeris is the reference of the accuracy tests and of the
   # correction-file generator; the program itself never links it.
   # Inkscape is the independent reader the written metafiles are checked with.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-standard-data inkscape)
+  # The time zone database is the reference the installed atlas is checked against.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-standard-data inkscape tzdata)
 fi
 
 missing=()

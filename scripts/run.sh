@@ -4,7 +4,8 @@
 # A new working folder starts as a copy of the installation tree (data/). An
 # existing one keeps the user's files (archives, settings, texts): only files
 # it lacks are added, and the files that belong to the program rather than to
-# the user (the engine's data, the symbol pictures, the manuals) are brought
+# the user (the engine's data, the symbol pictures, the atlas, the interpretive
+# texts, the manuals) are brought
 # up to date. A desktop entry is installed so QxMorva appears in the
 # application menu.
 set -euo pipefail
@@ -21,13 +22,15 @@ program="$root/build/run/shell/ui/qxmorva"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 cp -rn "$root/data/." "$work/"
-for folder in FilePosi Simboli Zodiaco; do
+for folder in FilePosi Simboli Zodiaco Localita Calendar; do
   if [ -d "$root/data/$folder" ]; then
     mkdir -p "$work/$folder"
     cp -r "$root/data/$folder/." "$work/$folder/"
   fi
 done
-for file in Istruzioni.pdf Istruzioni_J.pdf Dispensa.pdf FineProg.bmp FineProgClic.bmp; do
+for file in Istruzioni.pdf Istruzioni_J.pdf Dispensa.pdf FineProg.bmp FineProgClic.bmp \
+    OpzioneT/SpgPian.txt OpzioneT/SpgSegni.txt OpzioneT/SpgSegnSpe.txt OpzioneT/SpgPianSpe.Txt \
+    OpzioneT/SpgPianCan.Txt Appoggio/Messaggi.txt; do
   if [ -f "$root/data/$file" ]; then cp "$root/data/$file" "$work/$file"; fi
 done
 
