@@ -52,10 +52,9 @@ Extended longitudeOfRightAscension(Extended alpha, Extended obliquity) {
   return houses.cusp[10];
 }
 
-// The signed distance of the Sun ahead of the Ascendant, -180..180.
-Extended sunAheadOfAscendant(Extended jdUt, const GeoPosition& place) {
-  Extended d = normalize360(sunAt(jdUt) - ascendantAt(jdUt, place));
-  return d > 180 ? d - 360 : d;
+// How far the Ascendant still has to go to reach the Sun, 0..360.
+Extended gapToSun(Extended jdUt, const GeoPosition& place) {
+  return normalize360(sunAt(jdUt) - ascendantAt(jdUt, place));
 }
 
 constexpr int kSunriseSteps = 2000;
@@ -69,50 +68,25 @@ struct Sunrise {
   bool found = false;
 };
 
-// The first time after `start` at which the Ascendant reaches the Sun. The
-// Ascendant is brought up to the Sun in steps of 0.0008 days per degree of
-// half the gap, until it is within 0.4 degrees; the crossing is then
-// bracketed and closed in by regula falsi (Illinois) to 1e-10 days.
-Sunrise sunriseAfter(Extended start, const GeoPosition& place) {
-  Sunrise result;
-  Extended t = start;
-  bool near = false;
-  for (int step = 0; step < kSunriseSteps; ++step) {
-    const Extended half = normalize360(sunAt(t) - ascendantAt(t, place)) / 2;
-    if (half <= 0.2L) {
-      near = true;
-      break;
-    }
-    t += half * 0.0008L;
-  }
-  result.jd = t;
-  if (!near) return result;
-
-  Extended a = t;
-  Extended fa = sunAheadOfAscendant(a, place);
-  if (fa <= 0) {
-    result.jd = a;
-    result.found = true;
-    return result;
-  }
-  Extended b = a;
-  Extended fb = fa;
-  for (Extended h = 0.0005L; h <= 0.5L; h *= 2) {
-    b = a + h;
-    fb = sunAheadOfAscendant(b, place);
-    if (fb <= 0) break;
-    a = b;
-    fa = fb;
-  }
-  // A jump of the Ascendant past the Sun (near the polar circles) is no
-  // sunrise.
-  if (fb > 0 || fb < -90) return result;
-
+// The crossing inside [a, b], where the Ascendant is still `gapA` degrees
+// short of the Sun at a and has passed it at b: regula falsi (Illinois) on
+// the gap, taken below zero once the Ascendant has passed the Sun, to
+// 1e-10 days. The result is the first moment found with the Ascendant at or
+// past the Sun.
+Sunrise closeIn(Extended a, Extended gapA, Extended b, const GeoPosition& place) {
+  // The Ascendant never moves backwards below the polar circles, so a gap
+  // larger than at a means it has passed the Sun.
+  auto signedGap = [&](Extended t) {
+    const Extended g = gapToSun(t, place);
+    return g > gapA ? g - 360 : g;
+  };
+  Extended fa = gapA;
+  Extended fb = signedGap(b);
   int side = 0;
   while (b - a > kSunriseTolerance) {
     Extended m = b - fb * (b - a) / (fb - fa);
     if (!(m > a && m < b)) m = (a + b) / 2;
-    const Extended fm = sunAheadOfAscendant(m, place);
+    const Extended fm = signedGap(m);
     if (fm <= 0) {
       b = m;
       fb = fm;
@@ -125,9 +99,44 @@ Sunrise sunriseAfter(Extended start, const GeoPosition& place) {
       side = 1;
     }
   }
+  Sunrise result;
   result.jd = b;
-  result.found = true;
+  // A jump of the Ascendant past the Sun (beyond the polar circles, where
+  // the Sun's degree may not rise at all) is no sunrise.
+  result.found = gapToSun(b, place) > 359 || gapToSun(b, place) < 1;
   return result;
+}
+
+// The first time after `start` at which the Ascendant reaches the Sun. The
+// Ascendant is brought up to the Sun in steps of 0.0008 days per degree of
+// half the gap, until it is within 0.4 degrees or a step carries it past the
+// Sun (where the Ascendant moves fast, at higher latitudes); the crossing is
+// then bracketed and closed in.
+Sunrise sunriseAfter(Extended start, const GeoPosition& place) {
+  Extended t = start;
+  Extended gap = gapToSun(t, place);
+  if (gap == 0) return {t, true};
+  for (int step = 0; step < kSunriseSteps; ++step) {
+    if (gap / 2 <= 0.2L) {
+      // Near: step forward until the Ascendant has passed the Sun.
+      for (Extended h = 0.0005L; h <= 0.5L; h *= 2) {
+        const Extended b = t + h;
+        const Extended g = gapToSun(b, place);
+        if (g > gap) return closeIn(t, gap, b, place);
+        t = b;
+        gap = g;
+        if (gap == 0) return {t, true};
+      }
+      return {t, false};
+    }
+    const Extended next = t + gap / 2 * 0.0008L;
+    const Extended nextGap = gapToSun(next, place);
+    if (nextGap > gap) return closeIn(t, gap, next, place);
+    t = next;
+    gap = nextGap;
+  }
+  // No crossing within the steps: the last moment reached.
+  return {t, false};
 }
 
 // The semi-arc x of the ecliptic point standing at fraction f of its
