@@ -228,7 +228,8 @@ DignityAnalysis computeDignities(const PositionArray& lon, ReceptionFiles& files
     row.group = s.group;
     row.slots.push_back({p, 1, 0});
     auto inRow = [&row](int v) {
-      return std::any_of(row.slots.begin(), row.slots.end(), [v](const DispositionSlot& slot) { return slot.planet == v; });
+      return std::any_of(row.slots.begin(), row.slots.end(),
+                         [v](const DispositionSlot& slot) { return slot.planet == v; });
     };
     auto place = [&](int v, int level, int parent) {
       if (int(row.slots.size()) >= kDispositionSlots) return;

@@ -151,6 +151,13 @@ int houseSubdivisions(int house) { return kHouseSubdivisions[std::size_t(house)]
 
 std::array<Extended, 4> speedBands(int planet) { return kSpeedBands[std::size_t(planet - 1)]; }
 
+int ascendantAffinity(Extended ascendant, int planet) {
+  const int sign = signIndex(ascendant);
+  int value = signScore(sign, planet);
+  if (normalize30(ascendant) > 27) value += signScore(sign % 12 + 1, planet);
+  return value;
+}
+
 int traditionalBonus(int planet, Extended longitude) {
   for (const Segment& s : kSegments) {
     if (s.planet != planet) continue;
@@ -261,8 +268,6 @@ MasterScores computeMasterScores(const WorkFolder& folder, Ephemeris& ephemeris,
       }
     }
   }
-  const int ascendantSign = signIndex(m.cusps[1]);
-  const Extended ascendantDegree = normalize30(m.cusps[1]);
 
   // The log's head.
   std::vector<std::string>& log = m.logLines;
@@ -285,8 +290,7 @@ MasterScores computeMasterScores(const WorkFolder& folder, Ephemeris& ephemeris,
   auto& c = m.category;
   for (int p = 1; p <= kScoredPlanets; ++p) {
     const std::size_t i = std::size_t(p);
-    c[0][i] = signScore(ascendantSign, p);
-    if (ascendantDegree > 27) c[0][i] += signScore(ascendantSign % 12 + 1, p);
+    c[0][i] = ascendantAffinity(m.cusps[1], p);
     c[1][i] = signScore(m.sign[i], p);
     c[2][i] = p <= 7 ? traditionalBonus(p, m.longitude[i]) : 0;
     c[3][i] = housePositionScore(m.house[i], m.longitude[i], m.cusps);

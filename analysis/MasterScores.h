@@ -44,6 +44,10 @@ int houseSubdivisions(int house);
 // T3..T4 (absolute values).
 std::array<Extended, 4> speedBands(int planet);
 
+// The first category: the planet's score in the Ascendant's sign, plus its
+// score in the next sign when the Ascendant lies beyond 27 degrees of its
+// own (Pisces being followed by Aries).
+int ascendantAffinity(Extended ascendant, int planet);
 // 5 when a planet 1..7 lies strictly inside one of its four segments of the
 // quadrants (the bounds themselves and the small gaps belong to nobody),
 // else 0.

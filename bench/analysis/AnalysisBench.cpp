@@ -77,7 +77,9 @@ BENCHMARK(BM_AllAnalysesOfOneChart)->Unit(benchmark::kMicrosecond);
 
 void BM_Dignities(benchmark::State& state) {
   Fixture& f = fixture();
-  for (auto _ : state) benchmark::DoNotOptimize(qx::computeDignities(f.engine.chart().Lon, f.engine.folder()).rows.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qx::computeDignities(f.engine.chart().Lon, f.engine.folder()).rows.size());
+  }
 }
 BENCHMARK(BM_Dignities)->Unit(benchmark::kMicrosecond);
 

@@ -46,7 +46,9 @@ TEST(MasterScores, TraditionalSegments) {
       {qx::kUranus, 100, 0},
       {qx::kPluto, 5, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(qx::traditionalBonus(c.planet, c.longitude), c.bonus) << c.planet << " " << double(c.longitude);
+  for (const Case& c : cases) {
+    EXPECT_EQ(qx::traditionalBonus(c.planet, c.longitude), c.bonus) << c.planet << " " << double(c.longitude);
+  }
 }
 
 TEST(MasterScores, Speeds) {
@@ -59,7 +61,9 @@ TEST(MasterScores, Speeds) {
       {qx::kMercury, -0.6L, -3}, {qx::kMercury, -0.2L, -1}, {qx::kMercury, -1.0L, -5}, {qx::kSun, 0.98L, 3},
       {qx::kPluto, 0.0L, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(qx::speedScore(c.planet, c.speed), c.score) << c.planet << " " << double(c.speed);
+  for (const Case& c : cases) {
+    EXPECT_EQ(qx::speedScore(c.planet, c.speed), c.score) << c.planet << " " << double(c.speed);
+  }
 }
 
 TEST(MasterScores, HousePositions) {

@@ -37,8 +37,9 @@ TEST(PlanetaryHours, WeekdaysByWholeDays) {
   for (int year : {1600, 1700, 1899, 1900, 1968, 2000, 2024, 2100, 2400}) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 28; ++day) {
-        ASSERT_EQ(qx::weekdayOf(1, year, month, day), zeller(1, year, month, day)) << year << "-" << month << "-" << day;
-        ASSERT_EQ(qx::weekdayOf(0, year, month, day), zeller(0, year, month, day)) << year << "-" << month << "-" << day;
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+        ASSERT_EQ(qx::weekdayOf(1, year, month, day), zeller(1, year, month, day));
+        ASSERT_EQ(qx::weekdayOf(0, year, month, day), zeller(0, year, month, day));
       }
     }
   }

@@ -31,7 +31,8 @@ TEST(ZodiacDivisions, WorkedExamples) {
     int decade, term;
   } cases[] = {
       {"Sun at 15 Aries", 15, 0, 345, 165, 195, 2, 6},
-      {"29 59' Pisces", 359 + 59.0L / 60, 0, 0.0L + 1.0L / 60, 180 + 1.0L / 60, 359 + 59.0L / 60 + 12 * (29 + 59.0L / 60) - 360, 36, 3},
+      {"29 59' Pisces", 359 + 59.0L / 60, 0, 1.0L / 60, 180 + 1.0L / 60, 359 + 59.0L / 60 + 12 * (29 + 59.0L / 60), 36,
+       3},
       {"exactly 10 Aries", 10, 0, 350, 170, 130, 2, 5},
       {"5 Leo with the Ascendant at 20 Leo", 125, 140, 235, 55, 125 + 60, 13, 1},
       {"4 Leo with the Ascendant at 20 Leo", 124, 140, 236, 56, 124 + 48, 13, 60},

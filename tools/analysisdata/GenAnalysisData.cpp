@@ -56,7 +56,9 @@ std::vector<std::string> receptionKeys(int k) {
       bool any = std::all_of(choices.begin(), choices.end(), [](const auto& c) { return !c.empty(); });
       while (any) {
         std::array<int, kTraditionalPlanets + 1> signs{};
-        for (int i = 0; i < k; ++i) signs[std::size_t(order[std::size_t(i)])] = choices[std::size_t(i)][pick[std::size_t(i)]];
+        for (int i = 0; i < k; ++i) {
+          signs[std::size_t(order[std::size_t(i)])] = choices[std::size_t(i)][pick[std::size_t(i)]];
+        }
         keys.push_back(qx::receptionKey(group, signs));
         int i = k - 1;
         while (i >= 0 && ++pick[std::size_t(i)] == choices[std::size_t(i)].size()) pick[std::size_t(i--)] = 0;
@@ -86,7 +88,8 @@ int cycleRuler(int year) { return kCycleOrder[((year - 1) / 36) % 7]; }
 
 int yearRuler(int year) {
   const int first = cycleRuler(year);
-  const int start = int(std::find(std::begin(kChaldeanOrder), std::end(kChaldeanOrder), first) - std::begin(kChaldeanOrder));
+  const int* at = std::find(std::begin(kChaldeanOrder), std::end(kChaldeanOrder), first);
+  const int start = int(at - std::begin(kChaldeanOrder));
   return kChaldeanOrder[(start + (year - 1) % 36) % 7];
 }
 
