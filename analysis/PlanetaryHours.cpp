@@ -103,7 +103,8 @@ Sunrise closeIn(Extended a, Extended gapA, Extended b, const GeoPosition& place)
   result.jd = b;
   // A jump of the Ascendant past the Sun (beyond the polar circles, where
   // the Sun's degree may not rise at all) is no sunrise.
-  result.found = gapToSun(b, place) > 359 || gapToSun(b, place) < 1;
+  const Extended gap = gapToSun(b, place);
+  result.found = gap > 359 || gap < 1;
   return result;
 }
 
