@@ -22,7 +22,7 @@ program="$root/build/run/shell/ui/qxmorva"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 cp -rn "$root/data/." "$work/"
-for folder in FilePosi Simboli Zodiaco Localita Calendar; do
+for folder in FilePosi Simboli Zodiaco Localita Calendar Scambi; do
   if [ -d "$root/data/$folder" ]; then
     mkdir -p "$work/$folder"
     cp -r "$root/data/$folder/." "$work/$folder/"
@@ -30,7 +30,7 @@ for folder in FilePosi Simboli Zodiaco Localita Calendar; do
 done
 for file in Istruzioni.pdf Istruzioni_J.pdf Dispensa.pdf FineProg.bmp FineProgClic.bmp \
     OpzioneT/SpgPian.txt OpzioneT/SpgSegni.txt OpzioneT/SpgSegnSpe.txt OpzioneT/SpgPianSpe.Txt \
-    OpzioneT/SpgPianCan.Txt Appoggio/Messaggi.txt; do
+    OpzioneT/SpgPianCan.Txt Appoggio/Messaggi.txt Appoggio/GoverAnno.txt; do
   if [ -f "$root/data/$file" ]; then cp "$root/data/$file" "$work/$file"; fi
 done
 

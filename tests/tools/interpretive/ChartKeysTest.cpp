@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Ephemeris.h"
+#include "PositionKeys.h"
 #include "WindowLookup.h"
 
 namespace {
@@ -110,6 +111,59 @@ TEST(ChartKeys, TheSpecimenChartOfTheKeyRules) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), expected), keys.end()) << expected;
   const std::vector<std::string> lines = qxtest::installedLines("OpzioneT/SpgPianSpe.Txt");
   for (const std::string& key : keys) EXPECT_TRUE(qxtest::lookUp(lines, key)) << key;
+}
+
+}  // namespace
+
+// The analysis that writes the key files and the corpus that answers them are
+// built apart; these two tests tie them together.
+namespace {
+
+TEST(ChartKeys, EveryKeyTheAnalysisCanWriteHasItsText) {
+  const std::vector<std::string> specific = qxtest::installedLines("OpzioneT/SpgPianSpe.Txt");
+  const std::vector<std::string> sheetTerms = qxtest::installedLines("OpzioneT/SpgPianCan.Txt");
+  for (const qx::KeySpec& spec : qx::allPointKeys()) {
+    SCOPED_TRACE(spec.key);
+    EXPECT_TRUE(qxtest::lookUp(specific, spec.key)) << "no text in SpgPianSpe.Txt";
+    if (spec.kind == qx::KeyKind::Term) EXPECT_TRUE(qxtest::lookUp(sheetTerms, spec.key)) << "no sheet term text";
+  }
+  const std::vector<std::string> signTexts = qxtest::installedLines("OpzioneT/SpgSegnSpe.txt");
+  const std::vector<std::string> expectedSignKeys = qxtest::signMirrorKeys();
+  std::vector<std::string> signKeys;
+  for (const qx::KeySpec& spec : qx::allSignKeys()) {
+    signKeys.push_back(spec.key);
+    const bool found = std::any_of(signTexts.begin(), signTexts.end(),
+                                   [&](const std::string& line) { return line.compare(0, spec.key.size(), spec.key) == 0; });
+    EXPECT_TRUE(found) << spec.key;
+  }
+  EXPECT_EQ(signKeys, expectedSignKeys);
+}
+
+TEST(ChartKeys, TheAnalysisWritesTheKeysTheCorpusExpects) {
+  // Charts of the same sweep, in the program's record: the analysis' key
+  // writer and the corpus' own reading of the key rules give the same keys.
+  const qx::OrbTable setA = qx::OrbTable::setA();
+  const qx::EphemerisSettings settings;
+  Lcg random;
+  int charts = 0;
+  for (double jd = 2415020.5; jd < 2488070.0; jd += 91.3, ++charts) {
+    qx::PositionArray raw{}, lat{};
+    qx::Ephemeris::evaluateSeries(0, 0, jd, settings, raw, lat);
+    qx::HouseState houses;
+    const double ramc = 360.0 * random.next();
+    const double latitude = -66.0 + 132.0 * random.next();
+    qx::computeCuspsFromRamc(qx::kEqualFromAscendant, ramc, 23.44, latitude, houses);
+    qx::ChartRecord chart;
+    for (int p = 1; p <= 7; ++p) chart.Lon[p] = std::fabs(double(raw[p]));
+    chart.Lon[8] = std::fabs(double(raw[11]));
+    chart.Lon[9] = qxtest::reduced(double(chart.Lon[8]) + 180.0);
+    chart.Lon[10] = houses.cusp[1];
+    chart.Lon[11] = qxtest::reduced(double(houses.mcRadians) * 180.0 / std::numbers::pi);
+    chart.Cusp = houses.cusp;
+    SCOPED_TRACE(jd);
+    EXPECT_EQ(qx::chartKeys(chart, setA).pointKeys, qxtest::chartKeys(chart.Lon, chart.Cusp, setA));
+  }
+  EXPECT_GT(charts, 700);
 }
 
 }  // namespace
