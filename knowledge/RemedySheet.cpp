@@ -68,7 +68,7 @@ void RemedySheet::lookUp(std::size_t line) {
 void RemedySheet::showPage() {
   for (std::size_t k = 0; k < ResultPages::kSlots; ++k) {
     shown_[k] = pages_.resultInSlot(k);
-    view_.slots[k] = shown_[k] ? remedySlot(records_[*shown_[k]], RemedyDetail::Indication) : RemedySlot{};
+    view_.resultSlots[k] = shown_[k] ? remedySlot(records_[*shown_[k]], RemedyDetail::Indication) : RemedySlot{};
   }
   view_.pageText = pages_.indicator();
   view_.pageColour = pages_.colour();

@@ -43,7 +43,7 @@ struct RemedySheetView {
   std::string product;   // LabSpeci
   std::string warnings;  // EdAvve
   bool useRemark = false;  // MemoPare shown
-  std::array<RemedySlot, ResultPages::kSlots> slots;  // detail: the indication
+  std::array<RemedySlot, ResultPages::kSlots> resultSlots;  // detail: the indication
   std::string pageText;  // Edit1
   PageColour pageColour = PageColour::Plain;
   NotePanel note;  // LabNote, MemoNote: the synthesis, or a slot's text

@@ -50,7 +50,7 @@ void SymptomSearch::showPage() {
   view_.note = NotePanel{};
   for (std::size_t k = 0; k < ResultPages::kSlots; ++k) {
     shown_[k] = pages_.resultInSlot(k);
-    view_.slots[k] = shown_[k] ? remedySlot(records_[*shown_[k]], RemedyDetail::Dosage) : RemedySlot{};
+    view_.resultSlots[k] = shown_[k] ? remedySlot(records_[*shown_[k]], RemedyDetail::Dosage) : RemedySlot{};
   }
   view_.pageText = pages_.indicator();
   view_.pageColour = pages_.colour();

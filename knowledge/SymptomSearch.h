@@ -29,7 +29,7 @@ namespace qx {
 struct SymptomSearchView {
   std::string prefix;   // EdCerca
   std::string symptom;  // EdDist
-  std::array<RemedySlot, ResultPages::kSlots> slots;  // detail: the dosage
+  std::array<RemedySlot, ResultPages::kSlots> resultSlots;  // detail: the dosage
   std::string pageText;  // Edit1, "1/2"
   PageColour pageColour = PageColour::Plain;
   NotePanel note;  // LabNote, MemoNote

@@ -42,7 +42,7 @@ void TherapySearch::search(std::size_t line) {
 void TherapySearch::showPage() {
   for (std::size_t k = 0; k < ResultPages::kSlots; ++k) {
     shown_[k] = pages_.resultInSlot(k);
-    view_.slots[k] = shown_[k] ? TherapySlot{records_[*shown_[k]].Rimedio(), records_[*shown_[k]].Posologia()}
+    view_.resultSlots[k] = shown_[k] ? TherapySlot{records_[*shown_[k]].Rimedio(), records_[*shown_[k]].Posologia()}
                                : TherapySlot{};
   }
   view_.pageText = pages_.indicator();

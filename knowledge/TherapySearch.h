@@ -38,7 +38,7 @@ struct TherapySlot {
 struct TherapySearchView {
   std::string prefix;     // EditCerca
   std::string pathology;  // EdPato
-  std::array<TherapySlot, ResultPages::kSlots> slots;
+  std::array<TherapySlot, ResultPages::kSlots> resultSlots;
   std::string pageText;  // Edit1
   PageColour pageColour = PageColour::Plain;
   NotePanel note;  // LabNote, MemoNote

@@ -3,8 +3,12 @@
 #include "PlaceholderWindow.h"
 #include "ShellState.h"
 #include "TFoIstDef.h"
+#include "TFoMali.h"
 #include "TFoNomUte.h"
 #include "TFoOrbMorva.h"
+#include "TFoRimed.h"
+#include "TFoSintom1.h"
+#include "TFoTerapi.h"
 
 namespace qx {
 
@@ -55,6 +59,8 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoNomUte: return new TFoNomUte(state.folder(), state.userName(), parent);
     case WindowId::FoOrbMorva: return new TFoOrbMorva(state.folder(), parent);
     case WindowId::FoIstDef: return new TFoIstDef(state.folder(), parent);
+    case WindowId::FoTerapi: return new TFoTerapi(state.folder(), parent);
+    case WindowId::FoMali: return new TFoMali(state.folder(), parent);
     default: return nullptr;
   }
 }
@@ -70,6 +76,16 @@ ChildWindows::ChildWindows(ShellState& state, QWidget* mainWindow) {
     window->hide();
     windows_[std::size_t(entry.id)] = window;
   }
+}
+
+QWidget* ChildWindows::createAnew(FreshWindow kind, ShellState& state, QWidget* parent) {
+  QPointer<QWidget>& slot = fresh_.at(std::size_t(kind));
+  delete slot.data();
+  switch (kind) {
+    case FreshWindow::FoSintom1: slot = new TFoSintom1(state.folder(), parent); break;
+    case FreshWindow::FoRimed: slot = new TFoRimed(state.folder(), parent); break;
+  }
+  return slot;
 }
 
 QWidget* ChildWindows::window(WindowId id) const { return windows_.at(std::size_t(id)); }

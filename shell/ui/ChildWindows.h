@@ -5,6 +5,7 @@
 // instance name and caption. Each has the main window as its parent, so they
 // all go with it.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string_view>
@@ -47,6 +48,14 @@ enum class WindowId : int {
 
 inline constexpr int kWindowCount = 28;
 
+// The windows created anew each time their command is given; the new one
+// replaces the previous instance.
+enum class FreshWindow : int {
+  FoSintom1,
+  FoRimed,
+};
+inline constexpr int kFreshWindowCount = 2;
+
 struct WindowEntry {
   WindowId id;
   std::string_view className;  // the instance name is the class name without its leading "T"
@@ -72,12 +81,19 @@ class ChildWindows {
   // Whether the window is the real one (not a placeholder).
   bool isBuilt(WindowId id) const;
 
+  // A new window of the kind, as a child of `parent`; the previous one of
+  // that kind is destroyed.
+  QWidget* createAnew(FreshWindow kind, ShellState& state, QWidget* parent);
+  // The window of that kind now, if one was created.
+  QWidget* fresh(FreshWindow kind) const { return fresh_.at(std::size_t(kind)); }
+
   // The three full-screen windows.
   static constexpr std::array<WindowId, 3> kFullScreen = {WindowId::FgrMorva, WindowId::FgrTxtMorva,
                                                            WindowId::FgrNaMorva};
 
  private:
   std::array<QWidget*, kWindowCount + 1> windows_{};  // index = WindowId, 1 unused (the main window)
+  std::array<QPointer<QWidget>, kFreshWindowCount> fresh_{};
 };
 
 }  // namespace qx

@@ -216,8 +216,9 @@ void TFoMorva::placeAndShow(WindowId id, int margin) {
   showChild(id);
 }
 
-void TFoMorva::showChild(WindowId id) {
-  QWidget* child = windows_->window(id);
+void TFoMorva::showChild(WindowId id) { showChild(windows_->window(id)); }
+
+void TFoMorva::showChild(QWidget* child) {
   if (auto* dialog = qobject_cast<QDialog*>(child)) {
     dialog->exec();
     childClosed();

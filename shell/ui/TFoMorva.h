@@ -102,6 +102,7 @@ class TFoMorva : public QWidget {
   void runAction(const std::function<void()>& action);
   void placeAndShow(WindowId id, int margin);
   void showChild(WindowId id);
+  void showChild(QWidget* child);
   void childClosed();
   void showNonModal(WindowId id);
   void summarySheet(int sheetCode, char orientation);

@@ -225,11 +225,12 @@ void TFoMorva::buildRemedyPage(QWidget* page) {
   struct Command {
     const char* name;
     QString caption;
-    std::optional<WindowId> window;  // none: a window created anew, not built yet
+    std::optional<WindowId> window;
+    std::optional<FreshWindow> fresh = std::nullopt;  // a window created anew at each opening
   };
   const Command commands[] = {
-      {"BBSintomi", QStringLiteral("Sintomi"), std::nullopt},
-      {"BitBtn2", QStringLiteral("Rimedi"), std::nullopt},
+      {"BBSintomi", QStringLiteral("Sintomi"), std::nullopt, FreshWindow::FoSintom1},
+      {"BitBtn2", QStringLiteral("Rimedi"), std::nullopt, FreshWindow::FoRimed},
       {"BitBtn3", QStringLiteral("Terapie"), WindowId::FoTerapi},
       {"BitBtn4", QStringLiteral("Database Primario"), WindowId::FoMainArc},
       {"BBaggRep", QStringLiteral("Repertorio Terapie"), WindowId::FoAggRep},
@@ -243,10 +244,13 @@ void TFoMorva::buildRemedyPage(QWidget* page) {
   int index = 0;
   for (const Command& c : commands) {
     const int column = index % 3, row = index / 3;
-    const bool available = c.window && windows_->isBuilt(*c.window);
+    const bool available = c.fresh || (c.window && windows_->isBuilt(*c.window));
     addCommand(page, c.name, c.caption, QRect(14 + column * 200, 14 + row * 47, 188, 34), available,
-               [this, window = c.window] {
-                 if (window) showChild(*window);
+               [this, window = c.window, fresh = c.fresh] {
+                 if (fresh)
+                   showChild(windows_->createAnew(*fresh, state_, this));
+                 else if (window)
+                   showChild(*window);
                });
     ++index;
   }

@@ -56,8 +56,8 @@ TEST_F(RemedySheetTest, AnAliasLineFindsTheCodedProduct) {
   // The sheet shows the last use's warnings and synthesis; the slots every use.
   EXPECT_EQ(view.warnings, "Solo uso esterno");
   EXPECT_EQ(view.note, (qx::NotePanel{"Note", "Sintesi della seconda"}));
-  EXPECT_EQ(view.slots[0], (qx::RemedySlot{"MSA Arnica", "Marte ", "Ariete", "Contusioni"}));
-  EXPECT_EQ(view.slots[1].detail, "Ematomi");
+  EXPECT_EQ(view.resultSlots[0], (qx::RemedySlot{"MSA Arnica", "Marte ", "Ariete", "Contusioni"}));
+  EXPECT_EQ(view.resultSlots[1].detail, "Ematomi");
   EXPECT_EQ(view.pageText, "1/1");
   EXPECT_FALSE(view.useRemark);
 
@@ -136,12 +136,12 @@ TEST_F(RemedySheetTest, PagingKeepsTheNameAndClearsTheSheet) {
   EXPECT_EQ(sheet.view().warnings, "");
   EXPECT_EQ(sheet.view().note, qx::NotePanel{});
   EXPECT_FALSE(sheet.view().useRemark);
-  EXPECT_EQ(sheet.view().slots[1].detail, "Uso 16");
+  EXPECT_EQ(sheet.view().resultSlots[1].detail, "Uso 16");
   EXPECT_EQ(sheet.view().pageText, "2/2");
 
   sheet.clearDisplay();
   EXPECT_EQ(sheet.view().remedy, "");
-  EXPECT_EQ(sheet.view().slots[0], qx::RemedySlot{});
+  EXPECT_EQ(sheet.view().resultSlots[0], qx::RemedySlot{});
 }
 
 TEST_F(RemedySheetTest, TypingEveryLetterInCapitals) {

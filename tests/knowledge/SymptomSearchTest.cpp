@@ -48,23 +48,23 @@ TEST_F(SymptomSearchTest, FourteenFitOnePageFifteenTurnTheIndicatorRed) {
   EXPECT_EQ(search.view().symptom, "Cefalea");
   EXPECT_EQ(search.view().pageText, "1/1");
   EXPECT_EQ(search.view().pageColour, PageColour::Aqua);
-  EXPECT_EQ(search.view().slots[13].remedy, "Rimedio 14");
+  EXPECT_EQ(search.view().resultSlots[13].remedy, "Rimedio 14");
   search.nextPage();  // nothing to turn to
   EXPECT_EQ(search.view().pageText, "1/1");
-  EXPECT_EQ(search.view().slots[0].remedy, "Rimedio 01");
+  EXPECT_EQ(search.view().resultSlots[0].remedy, "Rimedio 01");
 
   searchFor("Tosse");
   EXPECT_EQ(search.view().pageText, "1/2");
   EXPECT_EQ(search.view().pageColour, PageColour::Red);
   const qx::RemedySlot first{"Rimedio 01", "Sole Luna", "Leone", "Dosaggio 01"};
-  EXPECT_EQ(search.view().slots[0], first);
+  EXPECT_EQ(search.view().resultSlots[0], first);
   search.nextPage();
   EXPECT_EQ(search.view().pageText, "2/2");
-  EXPECT_EQ(search.view().slots[0].remedy, "Rimedio 15");
-  EXPECT_EQ(search.view().slots[1], qx::RemedySlot{});
+  EXPECT_EQ(search.view().resultSlots[0].remedy, "Rimedio 15");
+  EXPECT_EQ(search.view().resultSlots[1], qx::RemedySlot{});
   EXPECT_EQ(search.view().symptom, "Tosse");  // paging keeps the symptom
   search.previousPage();
-  EXPECT_EQ(search.view().slots[13].remedy, "Rimedio 14");
+  EXPECT_EQ(search.view().resultSlots[13].remedy, "Rimedio 14");
 }
 
 TEST_F(SymptomSearchTest, MoreThanAHundredFortyMatchesAreAllKept) {
@@ -75,9 +75,9 @@ TEST_F(SymptomSearchTest, MoreThanAHundredFortyMatchesAreAllKept) {
   EXPECT_EQ(search.view().pageText, "1/11");
   for (int i = 0; i < 10; ++i) search.nextPage();
   EXPECT_EQ(search.view().pageText, "11/11");
-  EXPECT_EQ(search.view().slots[0].remedy, "Rimedio 141");
-  EXPECT_EQ(search.view().slots[9].remedy, "Rimedio 150");
-  EXPECT_EQ(search.view().slots[10].remedy, "");
+  EXPECT_EQ(search.view().resultSlots[0].remedy, "Rimedio 141");
+  EXPECT_EQ(search.view().resultSlots[9].remedy, "Rimedio 150");
+  EXPECT_EQ(search.view().resultSlots[10].remedy, "");
 }
 
 TEST_F(SymptomSearchTest, AListedSymptomFindsTheIndicationItWasTrimmedFrom) {
@@ -141,7 +141,7 @@ TEST_F(SymptomSearchTest, PulisciClearsTheDisplayButNotTheResults) {
   searchFor("Tosse");
   search.cycleSlot(0);
   search.clearDisplay();
-  EXPECT_EQ(search.view().slots[0], qx::RemedySlot{});
+  EXPECT_EQ(search.view().resultSlots[0], qx::RemedySlot{});
   EXPECT_EQ(search.view().symptom, "");
   EXPECT_EQ(search.view().pageText, "");
   EXPECT_EQ(search.view().prefix, "");
@@ -150,7 +150,7 @@ TEST_F(SymptomSearchTest, PulisciClearsTheDisplayButNotTheResults) {
   EXPECT_EQ(search.view().note, qx::NotePanel{});
   search.nextPage();
   EXPECT_EQ(search.view().pageText, "2/2");
-  EXPECT_EQ(search.view().slots[5].remedy, "Rimedio 20");
+  EXPECT_EQ(search.view().resultSlots[5].remedy, "Rimedio 20");
 }
 
 TEST_F(SymptomSearchTest, TypingPositionsTheListWithTheFirstLetterInCapitals) {
@@ -180,7 +180,7 @@ TEST_F(SymptomSearchTest, EmptyListsAndMissingFiles) {
   searchFor("Tosse");
   base.remove(qx::kRemedyFile);
   EXPECT_THROW(search.search(0), qx::IoError);
-  EXPECT_EQ(search.view().slots[2].remedy, "Rimedio 03");
+  EXPECT_EQ(search.view().resultSlots[2].remedy, "Rimedio 03");
   base.remove(qx::kSymptomListFile);
   EXPECT_THROW(search.activate(), qx::IoError);
   EXPECT_EQ(search.symptoms().size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(SymptomSearchTest, EmptyListsAndMissingFiles) {
   search.activate();
   base.writeRemedies({});
   search.search(0);
-  EXPECT_EQ(search.view().slots[0], qx::RemedySlot{});
+  EXPECT_EQ(search.view().resultSlots[0], qx::RemedySlot{});
   EXPECT_EQ(search.view().symptom, "");
   EXPECT_EQ(search.view().pageText, "");
 }
@@ -198,7 +198,7 @@ TEST_F(SymptomSearchTest, PopupsOfASlot) {
   base.writeRemedies({{"Iperico", "Tristezza", "Sole-Marte", "Luna", "Leone Cancro"}});
   search.activate();
   searchFor("Tristezza");
-  EXPECT_EQ(search.view().slots[0].planets, "Sole-Marte Luna");
+  EXPECT_EQ(search.view().resultSlots[0].planets, "Sole-Marte Luna");
   EXPECT_EQ(search.planetsPopup(0), (std::vector<std::string>{"\xA7 Sole", "\xA7 Marte", "Luna"}));
   EXPECT_EQ(search.signsPopup(0), (std::vector<std::string>{"Leone", "Cancro"}));
   EXPECT_TRUE(search.planetsPopup(1).empty());

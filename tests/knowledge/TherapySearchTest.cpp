@@ -39,12 +39,12 @@ TEST_F(TherapySearchTest, TwentyRemediesOnTwoPages) {
   EXPECT_EQ(view.pathology, "Dispepsia");
   EXPECT_EQ(view.pageText, "1/2");
   EXPECT_EQ(view.pageColour, PageColour::Red);
-  EXPECT_EQ(view.slots[0], (qx::TherapySlot{"Rimedio 1", "Dose 1"}));
-  EXPECT_EQ(view.slots[13].remedy, "Rimedio 14");
+  EXPECT_EQ(view.resultSlots[0], (qx::TherapySlot{"Rimedio 1", "Dose 1"}));
+  EXPECT_EQ(view.resultSlots[13].remedy, "Rimedio 14");
   therapy.nextPage();
   EXPECT_EQ(view.pageText, "2/2");
-  EXPECT_EQ(view.slots[5], (qx::TherapySlot{"Rimedio 20", "Dose 20"}));
-  EXPECT_EQ(view.slots[6], qx::TherapySlot{});
+  EXPECT_EQ(view.resultSlots[5], (qx::TherapySlot{"Rimedio 20", "Dose 20"}));
+  EXPECT_EQ(view.resultSlots[6], qx::TherapySlot{});
   EXPECT_EQ(view.pathology, "Dispepsia");
 }
 
@@ -112,7 +112,7 @@ TEST_F(TherapySearchTest, MissingFiles) {
 
   base.remove(qx::kRepertoryFile);
   EXPECT_THROW(therapy.search(0), qx::IoError);
-  EXPECT_EQ(therapy.view().slots[0].remedy, "Uva ursina");
+  EXPECT_EQ(therapy.view().resultSlots[0].remedy, "Uva ursina");
   base.remove(qx::kPathologyListFile);
   therapy.activate();
   EXPECT_TRUE(therapy.pathologies().empty());
@@ -128,7 +128,7 @@ TEST_F(TherapySearchTest, TypingAndPulisci) {
   EXPECT_EQ(therapy.view().pathology, "ansia");
   therapy.cycleSlot(0);
   therapy.clearDisplay();
-  EXPECT_EQ(therapy.view().slots[0], qx::TherapySlot{});
+  EXPECT_EQ(therapy.view().resultSlots[0], qx::TherapySlot{});
   EXPECT_EQ(therapy.view().pathology, "");
   EXPECT_EQ(therapy.view().pageText, "");
   EXPECT_EQ(therapy.view().note, qx::NotePanel{});

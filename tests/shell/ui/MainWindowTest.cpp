@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -129,13 +131,13 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BBVert", "Verticale 1", false, 1},
       {"BBoriz2", "Orizzontale 2", false, 1},
       {"BBvert2", "Verticale 2", false, 1},
-      {"BBSintomi", "Sintomi", false, 2},
-      {"BitBtn2", "Rimedi", false, 2},
-      {"BitBtn3", "Terapie", false, 2},
+      {"BBSintomi", "Sintomi", true, 2},
+      {"BitBtn2", "Rimedi", true, 2},
+      {"BitBtn3", "Terapie", true, 2},
       {"BitBtn4", "Database Primario", false, 2},
       {"BBaggRep", "Repertorio Terapie", false, 2},
       {"BitBtn5", "Segnature Astrologiche / S", false, 2},
-      {"BitBtn6", QStringLiteral("Debilità Astrologiche / T"), false, 2},
+      {"BitBtn6", QStringLiteral("Debilità Astrologiche / T"), true, 2},
       {"BitBtn7", "Piante e Principi Attivi", false, 2},
       {"BitBtn9", "Sintesi Psichica", false, 2},
       {"BIlvo1", "Ilvo-1", false, 2},
@@ -496,6 +498,42 @@ TEST_F(MainWindowTest, ChildIsPlacedAndItsClosingReloads) {
   settle();
   EXPECT_EQ(window->activationCount(), before + 1);
   EXPECT_EQ(find<QPushButton>("BitBtnNomeCognome")->text(), "Lucia Ferri");
+}
+
+TEST_F(MainWindowTest, RemedyConsultationCommands) {
+  start();
+  find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  // "Sintomi" and "Rimedi" create their window anew at each opening; the
+  // previous one is gone.
+  const std::pair<const char*, const char*> fresh[] = {{"BBSintomi", "FoSintom1"}, {"BitBtn2", "FoRimed"}};
+  for (const auto& [command, windowName] : fresh) {
+    SCOPED_TRACE(command);
+    QPointer<QWidget> opened[2];
+    for (QPointer<QWidget>& shown : opened) {
+      QTimer::singleShot(100, [&shown] {
+        shown = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(shown.data())) dialog->reject();
+      });
+      QTest::mouseClick(find<QPushButton>(command), Qt::LeftButton);
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->objectName(), windowName);
+    }
+    EXPECT_TRUE(opened[0].isNull());
+    EXPECT_FALSE(opened[1].isNull());
+  }
+  // "Terapie" and "Debilità Astrologiche / T" show the windows made at start.
+  const std::pair<const char*, qx::WindowId> kept[] = {{"BitBtn3", qx::WindowId::FoTerapi},
+                                                      {"BitBtn6", qx::WindowId::FoMali}};
+  for (const auto& [command, id] : kept) {
+    SCOPED_TRACE(command);
+    QWidget* shown = nullptr;
+    QTimer::singleShot(100, [&shown] {
+      shown = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
+    });
+    QTest::mouseClick(find<QPushButton>(command), Qt::LeftButton);
+    EXPECT_EQ(shown, window->windows().window(id));
+  }
 }
 
 TEST_F(MainWindowTest, TopBandCommands) {
