@@ -189,6 +189,8 @@ void makeSearchBox(QLineEdit* box, std::function<std::string(char)> typed, std::
 }
 
 void fillList(QListWidget* list, const QStringList& lines) {
+  // Items of one height spare the list from measuring thousands of lines.
+  list->setUniformItemSizes(true);
   list->clear();
   list->addItems(lines);
 }
