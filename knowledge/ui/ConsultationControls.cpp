@@ -96,6 +96,42 @@ class SearchBoxHook : public QObject {
   std::function<void()> clicked_;
 };
 
+// The user's choices in a list: clicks, and the keys that move the current
+// line. The keys are handed to the list here, so that the line they reach is
+// known when they have been handled.
+class ListChoiceHook : public QObject {
+ public:
+  ListChoiceHook(QListWidget* list, std::function<void(int)> chosen)
+      : QObject(list), list_(list), chosen_(std::move(chosen)) {
+    list->installEventFilter(this);
+    QObject::connect(list, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem* item) { chosen_(list_->row(item)); });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != list_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: {
+        const int before = list_->currentRow();
+        static_cast<QObject*>(list_)->event(event);
+        if (list_->currentRow() != before && list_->currentRow() >= 0) chosen_(list_->currentRow());
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QListWidget* list_;
+  std::function<void(int)> chosen_;
+};
+
 }  // namespace
 
 QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
@@ -187,6 +223,8 @@ void makeSearchBox(QLineEdit* box, std::function<std::string(char)> typed, std::
   box->setAttribute(Qt::WA_InputMethodEnabled, false);
   new SearchBoxHook(box, std::move(typed), std::move(clicked));
 }
+
+void onListChoice(QListWidget* list, std::function<void(int)> chosen) { new ListChoiceHook(list, std::move(chosen)); }
 
 void fillList(QListWidget* list, const QStringList& lines) {
   // Items of one height spare the list from measuring thousands of lines.

@@ -68,6 +68,11 @@ void onEvent(QWidget* widget, int type, std::function<void()> action, bool consu
 // `clicked`. Editing the box by any other way is not possible.
 void makeSearchBox(QLineEdit* box, std::function<std::string(char)> typed, std::function<void()> clicked);
 
+// Runs `chosen` with the row the user chooses in a list: a click on a line,
+// or a line reached with the arrow, page and Home/End keys. A line selected
+// by the program (the "Cerca" box) is not a choice.
+void onListChoice(QListWidget* list, std::function<void(int)> chosen);
+
 // A list of texts; the selection and the scroll at the top again.
 void fillList(QListWidget* list, const QStringList& lines);
 // Selects a line and shows it at the top of the list; nothing for none.

@@ -143,8 +143,7 @@ TFoMali::TFoMali(const WorkFolder& folder, QWidget* parent) : QDialog(parent), m
   connect(anyPlanet_, &QRadioButton::toggled, this, &TFoMali::choose);
   connect(anySign_, &QRadioButton::toggled, this, &TFoMali::choose);
   connect(start, &QPushButton::clicked, this, &TFoMali::search);
-  connect(pathologies_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { choosePathology(pathologies_->row(item)); });
+  onListChoice(pathologies_, [this](int line) { choosePathology(line); });
   connect(back, &QPushButton::clicked, this, &QDialog::accept);
 
   resize(860, 640);

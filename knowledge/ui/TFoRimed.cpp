@@ -135,7 +135,7 @@ TFoRimed::TFoRimed(const WorkFolder& folder, QWidget* parent) : QDialog(parent),
         return model_.view().prefix;
       },
       [this] { model_.clearPrefix(); });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lookUp(list_->row(item)); });
+  onListChoice(list_, [this](int line) { lookUp(line); });
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     connect(rows_[k].button, &QToolButton::clicked, this, [this, k] { cycle(k); });
     onEvent(rows_[k].edits[kPlanets], QEvent::MouseButtonDblClick, [this, k] { popUp(k, true); }, true);

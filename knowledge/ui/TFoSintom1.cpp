@@ -108,8 +108,7 @@ TFoSintom1::TFoSintom1(const WorkFolder& folder, QWidget* parent) : QDialog(pare
         return model_.view().prefix;
       },
       [this] { model_.clearPrefix(); });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { search(list_->row(item)); });
-  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { search(list_->row(item)); });
+  onListChoice(list_, [this](int line) { search(line); });
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     connect(rows_[k].button, &QToolButton::clicked, this, [this, k] { cycle(k); });
     onEvent(rows_[k].edits[kPlanets], QEvent::MouseButtonDblClick, [this, k] { popUp(k, true); }, true);

@@ -104,7 +104,7 @@ TFoTerapi::TFoTerapi(const WorkFolder& folder, QWidget* parent) : QDialog(parent
         return model_.view().prefix;
       },
       [this] { model_.clearPrefix(); });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { search(list_->row(item)); });
+  onListChoice(list_, [this](int line) { search(line); });
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     connect(rows_[k].button, &QToolButton::clicked, this, [this, k] { cycle(k); });
     onEvent(rows_[k].edits[kDosage], QEvent::MouseButtonDblClick, [this, k] { zoom(k); }, true);

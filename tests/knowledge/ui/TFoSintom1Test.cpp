@@ -59,6 +59,18 @@ TEST_F(SymptomWindowTest, TypeTheFirstLettersChooseTheSymptomAndTurnThePage) {
   EXPECT_EQ(text(window, "EdP1"), firstOfPageOne);
 }
 
+TEST_F(SymptomWindowTest, TheArrowKeysChooseButTypingOnlyPositions) {
+  auto* list = control<QListWidget>(window, "ListBox1");
+  clickItem(list, list->item(0)->text());
+  EXPECT_EQ(text(window, "EdDist"), list->item(0)->text());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(text(window, "EdDist"), list->item(1)->text());
+  EXPECT_FALSE(text(window, "EdP1").isEmpty());
+  typeInto(control<QLineEdit>(window, "EdCerca"), "s");
+  EXPECT_TRUE(list->currentItem()->text().startsWith("S"));
+  EXPECT_EQ(text(window, "EdDist"), list->item(1)->text());
+}
+
 TEST_F(SymptomWindowTest, ASlotButtonCyclesTheRemedysTexts) {
   clickItem(control<QListWidget>(window, "ListBox1"), "Dispepsia con gonfiore e flatulenza");
   const QString remedy = text(window, "EdP3");
