@@ -1,8 +1,10 @@
 #include "RemedySheet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "KnowledgeFiles.h"
+#include "KnowledgeTexts.h"
 #include "SignaturePopup.h"
 
 namespace qx {
@@ -44,15 +46,26 @@ void RemedySheet::clearPrefix() {
 }
 
 void RemedySheet::lookUp(std::size_t line) {
-  if (line >= lines_.size()) return;
+  if (line < lines_.size()) lookUpText(lines_[line]);
+}
+
+std::optional<std::size_t> RemedySheet::lookUpName(std::string_view name) {
+  const auto at = std::find_if(lines_.begin(), lines_.end(),
+                               [&](const std::string& line) { return sameListText(line, name); });
+  lookUpText(at == lines_.end() ? name : std::string_view(*at));
+  if (at == lines_.end()) return std::nullopt;
+  return std::size_t(at - lines_.begin());
+}
+
+void RemedySheet::lookUpText(std::string_view line) {
   const std::vector<RemedyRecord> all = readRemedyRecords(work_);
-  found_ = remediesForListLine(all, lines_[line]);
+  found_ = remediesForListLine(all, line);
   records_.clear();
   for (std::size_t r : found_) records_.push_back(all[r]);
   pages_.start(found_.size());
 
   clearDisplay();
-  view_.useRemark = namesSpecificUse(lines_[line]);
+  view_.useRemark = namesSpecificUse(line);
   showPage();
   // The sheet shows the last use: its name, product type, warnings and
   // synthesis.

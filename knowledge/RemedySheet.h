@@ -68,6 +68,9 @@ class RemedySheet {
   // A click on line `line` of the list: every use of the remedy (of the full
   // name of an alias line). A line the list does not hold does nothing.
   void lookUp(std::size_t line);
+  // The sheet of a remedy named as stored (another window's remedy), as a
+  // click on its own line gives it; the line, when the list holds it.
+  std::optional<std::size_t> lookUpName(std::string_view name);
   const ResultPages& pages() const { return pages_; }
   const std::vector<std::size_t>& results() const { return found_; }
 
@@ -89,6 +92,7 @@ class RemedySheet {
 
  private:
   const RemedyRecord* slotRecord(std::size_t slot) const;
+  void lookUpText(std::string_view line);
   void showPage();
 
   WorkFolder work_;

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "GuardedAction.h"
 #include "KnowledgeFiles.h"
@@ -175,6 +176,10 @@ void TFoRimed::activate() {
     fillList(list_, shown);
   });
   cerca_->setFocus();
+  if (const std::optional<std::string> name = std::exchange(pendingName_, std::nullopt)) {
+    runGuardedAction(this, [this, &name] { selectLine(list_, model_.lookUpName(*name)); });
+    showView();
+  }
 }
 
 void TFoRimed::lookUp(int line) {

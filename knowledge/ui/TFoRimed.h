@@ -18,6 +18,8 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "ConsultationControls.h"
 #include "RemedySheet.h"
@@ -37,6 +39,11 @@ class TFoRimed : public QDialog {
 
   const RemedySheet& model() const { return model_; }
 
+  // Opens on a remedy named as stored: once the window has read its list at
+  // the coming activation, it shows that remedy's sheet as a click on its
+  // line would. For the windows that list remedies and offer their sheet.
+  void openOn(const std::string& name) { pendingName_ = name; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -51,6 +58,7 @@ class TFoRimed : public QDialog {
   void showView();
 
   RemedySheet model_;
+  std::optional<std::string> pendingName_;
   QLineEdit* cerca_ = nullptr;
   QListWidget* list_ = nullptr;
   QLineEdit* remedy_ = nullptr;

@@ -156,6 +156,24 @@ TEST_F(RemedySheetTest, TypingEveryLetterInCapitals) {
   EXPECT_EQ(sheet.typeKey('m'), 3u);
 }
 
+TEST_F(RemedySheetTest, AnotherWindowOpensTheSheetOfARemedyByItsName) {
+  base.writeRemedies({{"MSA Arnica", "Contusioni"}, {"Calendula, ", "Ragadi"}, {"MSA Arnica", "Ematomi"}});
+  sheet.activate();
+  EXPECT_EQ(sheet.lookUpName("MSA Arnica"), 2u);  // "Arnica (MSA)", "Calendula", "MSA Arnica"
+  EXPECT_EQ(sheet.results(), (std::vector<std::size_t>{1, 3}));
+  EXPECT_EQ(sheet.view().product, "(Macerato Spagirico-Alchemico)");
+  // A name stored with trailing junk reaches its listed line.
+  EXPECT_EQ(sheet.lookUpName("Calendula, "), 1u);
+  EXPECT_EQ(sheet.view().remedy, "Calendula, ");
+  // A name the list does not hold (a list not rebuilt yet) is still found.
+  qxtest::RemedyFields extra{"Iperico", "Tristezza"};
+  std::vector<qx::RemedyRecord> records = qx::readRemedyRecords(base.work());
+  records.push_back(qxtest::remedyRecord(extra));
+  qx::writeRemedyRecords(base.work(), records);
+  EXPECT_EQ(sheet.lookUpName("Iperico"), std::nullopt);
+  EXPECT_EQ(sheet.results(), (std::vector<std::size_t>{4}));
+}
+
 TEST_F(RemedySheetTest, EmptyListAndMissingFiles) {
   base.writeRemedies({});
   sheet.activate();

@@ -82,6 +82,17 @@ TEST_F(RemedyWindowTest, TypingCyclingAndTheWholeWarnings) {
   EXPECT_EQ(control<QLabel>(window, "LabNote")->text(), "Note");
 }
 
+TEST_F(ConsultationWindowTest, OpenedOnARemedyByAnotherWindow) {
+  qx::TFoRimed window(folder);
+  window.openOn("TSA Achillea (2)");
+  window.show();
+  EXPECT_EQ(text(window, "EdRime"), "TSA Achillea (2)");
+  EXPECT_EQ(control<QLabel>(window, "LabSpeci")->text(), "(Tintura Spagirico-Alchemica)");
+  auto* list = control<QListWidget>(window, "ListBox1");
+  ASSERT_TRUE(list->currentItem());
+  EXPECT_EQ(list->currentItem()->text(), "TSA Achillea (2)");
+}
+
 TEST_F(RemedyWindowTest, EnterClosesTheWindow) {
   ASSERT_TRUE(window.isVisible());
   auto* search = control<QLineEdit>(window, "EdCerca");
