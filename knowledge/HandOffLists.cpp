@@ -16,7 +16,8 @@ namespace qx {
 RemedyNameIndex buildRemedyNameIndex(std::span<const std::string> storedNames) {
   std::unordered_map<std::string, std::size_t> firstRecord;
   std::vector<std::string> names;
-  for (std::size_t r = 0; r < storedNames.size(); ++r) {
+  // Record 0 is the reserved record: never a remedy, whatever it holds.
+  for (std::size_t r = 1; r < storedNames.size(); ++r) {
     std::string name = stripTrailingBlanks(storedNames[r]);
     if (name.empty() || name.find("Errore") != std::string::npos) continue;
     if (firstRecord.emplace(name, r).second) names.push_back(std::move(name));

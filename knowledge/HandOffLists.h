@@ -35,9 +35,9 @@ struct RemedyNameIndex {
   std::vector<std::size_t> records;  // records[k]: the first record named names[k]
 };
 
-// The index of the names of records 0..N-1 (`storedNames[r]` is the `Rimedio`
-// of record r): trailing blanks removed, names containing "Errore" (the
-// reserved record) and empty names left out.
+// The index of the names of records 1..N-1 (`storedNames[r]` is the `Rimedio`
+// of record r; the reserved record 0 is never listed, whatever name it holds):
+// trailing blanks removed, names containing "Errore" and empty names left out.
 RemedyNameIndex buildRemedyNameIndex(std::span<const std::string> storedNames);
 
 // Builds the index from "OpzioneH\\DBmain.rnd", writes "FileDum\\Prdts.dum"
