@@ -11,7 +11,7 @@ namespace {
 const RemedyTextSearchTexts kCompositionTexts{
     "PIANTE e PRINCIPI ATTIVI",
     "Principio da cercare",
-    "(nella Composizione del Rimedio)",
+    "(la Composizione \xE8 nelle Note del Database Primario)",
     "contenenti il Principio cercato",
     "Composizione del Rimedio ",
     "Composizione del Rimedio",
@@ -22,7 +22,7 @@ const RemedyTextSearchTexts kCompositionTexts{
 const RemedyTextSearchTexts kSynthesisTexts{
     "SINTESI PSICHICA",
     "Parola o frase da cercare",
-    "(nella Sintesi Psichica del Rimedio)",
+    "(nella Sintesi Psichica del Database Primario)",
     "contenenti la parola o frase cercata",
     "Sintesi Psichica del Rimedio",
     "Sintesi Psichica",

@@ -83,7 +83,7 @@ class SignatureSearch {
   // "Pulisci": every slot emptied.
   void clearSlots();
 
-  const std::array<Slot, kResultsPerPage>& slots() const { return slots_; }
+  const std::array<Slot, kResultsPerPage>& shownSlots() const { return slots_; }
   // The remedy a slot shows (its name as stored), none for an empty slot.
   std::optional<std::string> remedyInSlot(std::size_t slot) const;
 

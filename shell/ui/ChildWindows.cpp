@@ -6,8 +6,13 @@
 #include "TFoMali.h"
 #include "TFoNomUte.h"
 #include "TFoOrbMorva.h"
+#include "TFoPiante.h"
 #include "TFoRimed.h"
+#include "TFoSegnat.h"
+#include "TFoSintesi.h"
 #include "TFoSintom1.h"
+#include "TFoSintom2.h"
+#include "TFoSintom3.h"
 #include "TFoTerapi.h"
 
 namespace qx {
@@ -61,6 +66,11 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoIstDef: return new TFoIstDef(state.folder(), parent);
     case WindowId::FoTerapi: return new TFoTerapi(state.folder(), parent);
     case WindowId::FoMali: return new TFoMali(state.folder(), parent);
+    case WindowId::FoSintom2: return new TFoSintom2(state.folder(), parent);
+    case WindowId::FoSintom3: return new TFoSintom3(state.folder(), parent);
+    case WindowId::FoSegnat: return new TFoSegnat(state.folder(), parent);
+    case WindowId::FoPiante: return new TFoPiante(state.folder(), parent);
+    case WindowId::FoSintesi: return new TFoSintesi(state.folder(), parent);
     default: return nullptr;
   }
 }

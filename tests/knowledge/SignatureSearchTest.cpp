@@ -24,7 +24,7 @@ class SignatureSearchTest : public ::testing::Test {
   }
   std::vector<std::string> slotNames() const {
     std::vector<std::string> names;
-    for (const auto& s : model.slots()) names.push_back(s.occupied ? s.line.name : "");
+    for (const auto& s : model.shownSlots()) names.push_back(s.occupied ? s.line.name : "");
     return names;
   }
   std::size_t entryOf(const std::string& name) const {
@@ -53,14 +53,14 @@ TEST_F(SignatureSearchTest, ClicksCollectFourteenRemediesSideBySide) {
   write(specs);
   model.open();
   for (int i = 0; i < 16; ++i) model.showRemedy(std::size_t(i));
-  EXPECT_EQ(model.slots()[0].line, (qx::SignatureLine{"Rimedio 10", "Sole-Luna", "Marte", "Leone"}));
-  EXPECT_EQ(model.slots()[13].line.name, "Rimedio 23");
+  EXPECT_EQ(model.shownSlots()[0].line, (qx::SignatureLine{"Rimedio 10", "Sole-Luna", "Marte", "Leone"}));
+  EXPECT_EQ(model.shownSlots()[13].line.name, "Rimedio 23");
   EXPECT_EQ(model.totalText(), "0");
 
   model.clearSlots();
   model.showRemedy(15);
   EXPECT_EQ(slotNames()[0], "Rimedio 25");
-  EXPECT_FALSE(model.slots()[1].occupied);
+  EXPECT_FALSE(model.shownSlots()[1].occupied);
 }
 
 TEST_F(SignatureSearchTest, SearchFindsByEitherPlanetaryFieldAndPagesFourteenAtATime) {
@@ -88,7 +88,7 @@ TEST_F(SignatureSearchTest, SearchFindsByEitherPlanetaryFieldAndPagesFourteenAtA
   EXPECT_FALSE(model.nextPage());
   EXPECT_EQ(model.pageText(), "3/3");
   EXPECT_EQ(slotNames()[0], "Rimedio 128");
-  for (std::size_t k = 1; k < 14; ++k) EXPECT_FALSE(model.slots()[k].occupied) << k;
+  for (std::size_t k = 1; k < 14; ++k) EXPECT_FALSE(model.shownSlots()[k].occupied) << k;
   EXPECT_TRUE(model.previousPage());
   EXPECT_EQ(model.pageText(), "2/3");
   EXPECT_EQ(slotNames()[0], "Rimedio 114");
@@ -98,7 +98,7 @@ TEST_F(SignatureSearchTest, SearchFindsByEitherPlanetaryFieldAndPagesFourteenAtA
   model.chooseSign("Qualsiasi");
   model.search();
   EXPECT_EQ(model.totalText(), "15");
-  EXPECT_EQ(model.slots()[0].line, (qx::SignatureLine{"Rimedio 100", "Luna", "Marte", "Leone-Pesci"}));
+  EXPECT_EQ(model.shownSlots()[0].line, (qx::SignatureLine{"Rimedio 100", "Luna", "Marte", "Leone-Pesci"}));
 
   // Searches are case-sensitive: no remedy has "toro" in lower case.
   model.chooseSign("toro");
@@ -120,7 +120,7 @@ TEST_F(SignatureSearchTest, EveryResultOfALargeSearchIsOnSomePage) {
   EXPECT_EQ(model.pageText(), "1/11");
   std::vector<std::string> seen;
   do {
-    for (const auto& s : model.slots())
+    for (const auto& s : model.shownSlots())
       if (s.occupied) seen.push_back(s.line.name);
   } while (model.nextPage());
   EXPECT_EQ(model.pageText(), "11/11");
@@ -134,7 +134,7 @@ TEST_F(SignatureSearchTest, AClickAfterASearchReplacesTheResultPage) {
   ASSERT_EQ(slotNames()[1], "Melissa");
   model.showRemedy(1);
   EXPECT_EQ(slotNames()[0], "Melissa");
-  EXPECT_FALSE(model.slots()[1].occupied);
+  EXPECT_FALSE(model.shownSlots()[1].occupied);
   EXPECT_EQ(model.totalText(), "");
   EXPECT_EQ(model.pageText(), "");
   model.showRemedy(0);
@@ -164,7 +164,7 @@ TEST_F(SignatureSearchTest, AnEmptyDatabaseListsNothingAndAClickReadsNothing) {
   EXPECT_TRUE(model.names().empty());
   EXPECT_FALSE(model.typeInSearch('a'));
   model.showRemedy(0);
-  EXPECT_FALSE(model.slots()[0].occupied);
+  EXPECT_FALSE(model.shownSlots()[0].occupied);
   model.search();
   EXPECT_EQ(model.totalText(), "0");
 }

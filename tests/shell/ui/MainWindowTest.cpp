@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -136,12 +137,12 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BitBtn3", "Terapie", true, 2},
       {"BitBtn4", "Database Primario", false, 2},
       {"BBaggRep", "Repertorio Terapie", false, 2},
-      {"BitBtn5", "Segnature Astrologiche / S", false, 2},
+      {"BitBtn5", "Segnature Astrologiche / S", true, 2},
       {"BitBtn6", QStringLiteral("Debilità Astrologiche / T"), true, 2},
-      {"BitBtn7", "Piante e Principi Attivi", false, 2},
-      {"BitBtn9", "Sintesi Psichica", false, 2},
-      {"BIlvo1", "Ilvo-1", false, 2},
-      {"BIlvo2", "Ilvo-2", false, 2},
+      {"BitBtn7", "Piante e Principi Attivi", true, 2},
+      {"BitBtn9", "Sintesi Psichica", true, 2},
+      {"BIlvo1", "Ilvo-1", true, 2},
+      {"BIlvo2", "Ilvo-2", true, 2},
       {"BitBtnVarOrbAsp", "Variaz Orbite Aspetti", true, 3},
       {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), false, 3},
       {"BitBtn22", "Spessore Linee", false, 3},
@@ -564,6 +565,40 @@ TEST_F(MainWindowTest, TopBandCommands) {
   QTest::mouseClick(find<QPushButton>("BitBtnNomeCognome"), Qt::LeftButton);
   EXPECT_EQ(find<QPushButton>("BitBtnNomeCognome")->text(), "Lucia Ferri");
   EXPECT_EQ(readBytes(file("FileTmp/Personal.Tmp")), "Lucia\r\nFerri\r\n");
+}
+
+TEST_F(MainWindowTest, ConsultationCommandsOpenTheirWindows) {
+  start();
+  find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  const struct {
+    const char* button;
+    const char* window;
+    const char* caption;
+  } commands[] = {
+      {"BitBtn5", "FoSegnat", "SEGNATURE  ASTROLOGICHE"},
+      {"BitBtn7", "FoPiante", "PIANTE e PRINCIPI ATTIVI"},
+      {"BitBtn9", "FoSintesi", "SINTESI PSICHICA"},
+      {"BIlvo1", "FoSintom3", ""},
+      {"BIlvo2", "FoSintom2", ""},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.button);
+    QString shown, title;
+    int listed = -1;
+    QTimer::singleShot(100, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->objectName();
+      title = dialog->windowTitle();
+      const char* list = shown == "FoSintom3" || shown == "FoSintom2" ? "ListBox1" : "ListBox2";
+      if (auto* items = dialog->findChild<QListWidget*>(list)) listed = items->count();
+      dialog->findChild<QPushButton*>("BitBtnRitorna")->click();
+    });
+    QTest::mouseClick(find<QPushButton>(c.button), Qt::LeftButton);
+    EXPECT_EQ(shown, c.window);
+    EXPECT_EQ(title, c.caption);
+    EXPECT_GT(listed, 10) << "the window opened on the installed base";
+  }
 }
 
 TEST_F(MainWindowTest, UsageListHidesOnDoubleClick) {

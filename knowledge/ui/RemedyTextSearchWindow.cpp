@@ -1,0 +1,172 @@
+#include "RemedyTextSearchWindow.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace qx {
+
+namespace {
+
+constexpr int kListWidth = 250;
+
+QPlainTextEdit* memo(QWidget* parent, const QString& name) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setReadOnly(true);
+  return memo;
+}
+
+// A caption of two lines, the first in bold.
+QWidget* twoLineCaption(QWidget* parent, std::string_view first, std::string_view second) {
+  auto* box = new QWidget(parent);
+  auto* lines = new QVBoxLayout(box);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(0);
+  QLabel* top = captionLabel(box, fromCp1252(first));
+  QFont bold = top->font();
+  bold.setBold(true);
+  top->setFont(bold);
+  lines->addWidget(top);
+  lines->addWidget(captionLabel(box, fromCp1252(second)));
+  return box;
+}
+
+}  // namespace
+
+RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyTextKind kind,
+                                               const QString& instanceName, QWidget* parent)
+    : QDialog(parent), model_(folder, kind) {
+  setObjectName(instanceName);
+  const RemedyTextSearchTexts& texts = RemedyTextSearch::texts(kind);
+  applyConsultationLook(this, texts.caption);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(12, 12, 12, 12);
+  auto* columns = new QHBoxLayout();
+  columns->setSpacing(14);
+  outer->addLayout(columns, 1);
+
+  // List 1.
+  auto* first = new QVBoxLayout();
+  columns->addLayout(first);
+  first->addWidget(twoLineCaption(this, RemedyTextSearch::kList1Label1, RemedyTextSearch::kList1Label2));
+  list1_ = consultationList(this, QStringLiteral("ListBox2"));
+  list1_->setFixedWidth(kListWidth);
+  first->addWidget(list1_, 1);
+
+  // The search and list 2.
+  auto* second = new QVBoxLayout();
+  columns->addLayout(second);
+  second->addWidget(twoLineCaption(this, texts.searchLabel, texts.searchLabel2));
+  auto* searchRow = new QHBoxLayout();
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("EditCerca"));
+  search_->setMaxLength(100);
+  searchRow->addWidget(search_, 1);
+  auto* searchButton = new QPushButton(fromCp1252(RemedyTextSearch::kSearchCaption), this);
+  searchButton->setObjectName(QStringLiteral("BBcerca"));
+  searchButton->setAutoDefault(false);
+  searchRow->addWidget(searchButton);
+  second->addLayout(searchRow);
+  second->addSpacing(8);
+  second->addWidget(twoLineCaption(this, RemedyTextSearch::kList2Label1, texts.list2Label));
+  list2_ = consultationList(this, QStringLiteral("ListBox3"));
+  list2_->setFixedWidth(kListWidth);
+  second->addWidget(list2_, 1);
+
+  // The help and the text shown.
+  auto* third = new QVBoxLayout();
+  columns->addLayout(third, 1);
+  help_ = memo(this, QStringLiteral("MemoZoom"));
+  help_->setMinimumWidth(420);
+  third->addWidget(help_, 2);
+  label_ = captionLabel(this, fromCp1252(model_.label()));
+  label_->setObjectName(QStringLiteral("LabelMemo"));
+  QFont bold = label_->font();
+  bold.setBold(true);
+  label_->setFont(bold);
+  third->addWidget(label_);
+  text_ = memo(this, QStringLiteral("MemoNote"));
+  third->addWidget(text_, 3);
+
+  auto* bottom = new QHBoxLayout();
+  bottom->addStretch(1);
+  auto* back = plainButton(this, QStringLiteral("BitBtnRitorna"), QStringLiteral("&Ritorna al Menu"));
+  bottom->addWidget(back);
+  outer->addLayout(bottom);
+
+  onListChoice(list1_, this, [this](int row) {
+    model_.showRemedy(std::size_t(row));
+    showText();
+  });
+  onListChoice(list2_, this, [this](int row) {
+    model_.showResult(std::size_t(row));
+    showText();
+  });
+  connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const int row = list1_->row(item);
+    if (row >= 0 && std::size_t(row) < model_.names().size()) openSheet(model_.names()[std::size_t(row)]);
+  });
+  connect(list2_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { openSheet(model_.remedyOfResult(std::size_t(list2_->row(item)))); });
+  connect(searchButton, &QPushButton::clicked, this, &RemedyTextSearchWindow::search);
+  connect(search_, &QLineEdit::returnPressed, this, &RemedyTextSearchWindow::search);
+  connect(back, &QPushButton::clicked, this, &QDialog::accept);
+
+  resize(1040, 640);
+}
+
+void RemedyTextSearchWindow::setRemedySheetOpener(RemedySheetOpener opener) {
+  openRemedySheet_ = std::move(opener);
+  const QString hint = openRemedySheet_ ? QStringLiteral("Doppio clic: scheda del rimedio") : QString();
+  list1_->setToolTip(hint);
+  list2_->setToolTip(hint);
+}
+
+void RemedyTextSearchWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) open();
+}
+
+void RemedyTextSearchWindow::open() {
+  runConsultationAction(this, [this] {
+    QStringList help;
+    for (const std::string& line : model_.helpText()) help << fromCp1252(line);
+    help_->setPlainText(help.join(QLatin1Char('\n')));
+    model_.open();
+  });
+  fillList(list1_, model_.names());
+  search_->setFocus();
+}
+
+void RemedyTextSearchWindow::search() {
+  runConsultationAction(this, [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+      ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    model_.search(toCp1252(search_->text()));
+  });
+  fillList(list2_, model_.results());
+  showText();
+}
+
+void RemedyTextSearchWindow::showText() {
+  label_->setText(fromCp1252(model_.label()));
+  text_->setPlainText(fromCp1252(model_.text()));
+}
+
+void RemedyTextSearchWindow::openSheet(const std::optional<std::string>& name) {
+  if (!name || !openRemedySheet_) return;
+  runConsultationAction(this, [&] { openRemedySheet_(*name); });
+}
+
+}  // namespace qx
