@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qx {
 
 namespace {
@@ -86,8 +88,10 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   auto* third = new QVBoxLayout();
   columns->addLayout(third, 1);
   help_ = memo(this, QStringLiteral("MemoZoom"));
-  help_->setMinimumWidth(420);
-  third->addWidget(help_, 2);
+  // The help is written in lines of its own: shown as written, whole.
+  help_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  help_->setMinimumWidth(480);
+  third->addWidget(help_);
   label_ = captionLabel(this, fromCp1252(model_.label()));
   label_->setObjectName(QStringLiteral("LabelMemo"));
   QFont bold = label_->font();
@@ -95,7 +99,8 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   label_->setFont(bold);
   third->addWidget(label_);
   text_ = memo(this, QStringLiteral("MemoNote"));
-  third->addWidget(text_, 3);
+  text_->setMinimumHeight(180);
+  third->addWidget(text_, 1);
 
   auto* bottom = new QHBoxLayout();
   bottom->addStretch(1);
@@ -121,7 +126,7 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   connect(search_, &QLineEdit::returnPressed, this, &RemedyTextSearchWindow::search);
   connect(back, &QPushButton::clicked, this, &QDialog::accept);
 
-  resize(1040, 640);
+  resize(1100, 680);
 }
 
 void RemedyTextSearchWindow::setRemedySheetOpener(RemedySheetOpener opener) {
@@ -141,6 +146,12 @@ void RemedyTextSearchWindow::open() {
     QStringList help;
     for (const std::string& line : model_.helpText()) help << fromCp1252(line);
     help_->setPlainText(help.join(QLatin1Char('\n')));
+    // Room for every line of the help, as far as the window allows.
+    int width = 0;
+    for (const QString& line : help) width = std::max(width, help_->fontMetrics().horizontalAdvance(line));
+    const int margins = 2 * (help_->frameWidth() + int(help_->document()->documentMargin())) + 4;
+    help_->setFixedHeight(std::min(int(help.size()) * help_->fontMetrics().lineSpacing() + margins, 330));
+    help_->setMinimumWidth(std::max(480, width + margins));
     model_.open();
   });
   fillList(list1_, model_.names());

@@ -66,6 +66,7 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   right->addLayout(lists, 1);
   auto* plantHeader = new QHBoxLayout();
   plantHeader->addWidget(boldLabel(this, QStringLiteral("PIANTA")));
+  plantHeader->addSpacing(6);
   plantHeader->addWidget(captionLabel(this, QStringLiteral("(clic per attivare segnature)")));
   plantHeader->addStretch(1);
   lists->addLayout(plantHeader, 0, 0);
@@ -80,8 +81,8 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   lists->addWidget(syntheses_, 1, 1);
   lists->setColumnStretch(0, 2);
   lists->setColumnStretch(1, 3);
-  plants_->setMinimumWidth(230);
-  syntheses_->setMinimumWidth(420);
+  plants_->setMinimumWidth(190);
+  syntheses_->setMinimumWidth(600);
   for (auto [from, to] : {std::pair{plants_, syntheses_}, std::pair{syntheses_, plants_}}) {
     connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(), &QScrollBar::setValue);
     connect(from, &QListWidget::currentRowChanged, to, [to = to](int row) {
@@ -166,6 +167,8 @@ void TFoSintom2::showSymptomLines() {
   }
   fillList(plants_, plants);
   fillList(syntheses_, syntheses);
+  // A synthesis longer than its column is read whole in the item's tip.
+  for (int row = 0; row < syntheses_->count(); ++row) syntheses_->item(row)->setToolTip(syntheses_->item(row)->text());
   fillList(numbers_, numbers);
   alternative_->setText(fromCp1252(model_.alternative().value_or("")));
   alternative_->setCursorPosition(0);

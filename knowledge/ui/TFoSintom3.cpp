@@ -157,6 +157,7 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   connect(back, &QPushButton::clicked, this, &QDialog::accept);
 
   showPlant();
+  resize(1060, 680);
 }
 
 void TFoSintom3::showEvent(QShowEvent* event) {
