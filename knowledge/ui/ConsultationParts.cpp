@@ -12,7 +12,7 @@
 
 #include "Cp1252.h"
 
-namespace qx {
+namespace qx::consultation {
 
 namespace {
 
@@ -161,4 +161,4 @@ void onListChoice(QListWidget* list, QWidget* guardParent, std::function<void(in
   list->installEventFilter(new ListChoiceWatcher(list, guarded));
 }
 
-}  // namespace qx
+}  // namespace qx::consultation

@@ -1,7 +1,9 @@
 #pragma once
 // What the signature, plant, synthesis and plant-database windows share: the
 // guard their slots run through, the texts between the core's Windows-1252
-// and Qt, their face and the small controls they are built of.
+// and Qt, their face and the small controls they are built of. The helpers
+// stand in their own namespace, `qx::consultation`, beside those of the other
+// consultation windows.
 
 #include <QString>
 #include <functional>
@@ -18,14 +20,16 @@ class QWidget;
 
 namespace qx {
 
+// What opens the remedy sheet on a remedy (a name as stored). The main window
+// hands it to the windows that list remedies; without one, they offer none.
+using RemedySheetOpener = std::function<void(const std::string& name)>;
+
+namespace consultation {
+
 // Runs a slot's action: an error it raises (the runtime's input/output error
 // above all) is shown in the general error box over `parent` and goes no
 // further; the window stays usable. Gives whether the action ran to its end.
 bool runConsultationAction(QWidget* parent, const std::function<void()>& action);
-
-// What opens the remedy sheet on a remedy (a name as stored). The main window
-// hands it to the windows that list remedies; without one, they offer none.
-using RemedySheetOpener = std::function<void(const std::string& name)>;
 
 QString fromCp1252(std::string_view text);
 std::string toCp1252(const QString& text);
@@ -52,4 +56,5 @@ void watchSearchBox(QLineEdit* box, std::function<QString(char key)> type, std::
 // A click, or Enter, on a line of `list` runs `action` with its row.
 void onListChoice(QListWidget* list, QWidget* guardParent, std::function<void(int row)> action);
 
+}  // namespace consultation
 }  // namespace qx

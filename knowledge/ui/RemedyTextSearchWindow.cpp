@@ -15,6 +15,8 @@
 
 namespace qx {
 
+using namespace consultation;
+
 namespace {
 
 constexpr int kListWidth = 250;

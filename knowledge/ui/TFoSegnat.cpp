@@ -18,6 +18,8 @@
 
 namespace qx {
 
+using namespace consultation;
+
 namespace {
 
 struct Choice {

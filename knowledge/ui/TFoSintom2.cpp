@@ -12,6 +12,8 @@
 
 namespace qx {
 
+using namespace consultation;
+
 namespace {
 
 QLabel* boldLabel(QWidget* parent, const QString& text) {

@@ -14,6 +14,8 @@
 
 namespace qx {
 
+using namespace consultation;
+
 namespace {
 
 const char* const kPageSuffix[PlantSheetsByPlant::kPages] = {"", "Bis", "Ter", "Qua"};
