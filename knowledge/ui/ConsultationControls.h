@@ -32,6 +32,10 @@ class QWidget;
 
 namespace qx {
 
+// What opens the remedy sheet on a remedy (a name as stored): the main window
+// hands it to the windows that list remedies; without one, they offer none.
+using RemedySheetOpener = std::function<void(const std::string& name)>;
+
 QString fromCp1252(std::string_view text);
 std::string toCp1252(const QString& text);
 QStringList fromCp1252(const std::vector<std::string>& lines);

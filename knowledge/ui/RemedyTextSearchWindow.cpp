@@ -13,20 +13,13 @@
 
 #include <algorithm>
 
-namespace qx {
+#include "GuardedAction.h"
 
-using namespace consultation;
+namespace qx {
 
 namespace {
 
 constexpr int kListWidth = 250;
-
-QPlainTextEdit* memo(QWidget* parent, const QString& name) {
-  auto* memo = new QPlainTextEdit(parent);
-  memo->setObjectName(name);
-  memo->setReadOnly(true);
-  return memo;
-}
 
 // A caption of two lines, the first in bold.
 QWidget* twoLineCaption(QWidget* parent, std::string_view first, std::string_view second) {
@@ -34,11 +27,7 @@ QWidget* twoLineCaption(QWidget* parent, std::string_view first, std::string_vie
   auto* lines = new QVBoxLayout(box);
   lines->setContentsMargins(0, 0, 0, 0);
   lines->setSpacing(0);
-  QLabel* top = captionLabel(box, fromCp1252(first));
-  QFont bold = top->font();
-  bold.setBold(true);
-  top->setFont(bold);
-  lines->addWidget(top);
+  lines->addWidget(captionLabel(box, fromCp1252(first), true));
   lines->addWidget(captionLabel(box, fromCp1252(second)));
   return box;
 }
@@ -50,7 +39,8 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
     : QDialog(parent), model_(folder, kind) {
   setObjectName(instanceName);
   const RemedyTextSearchTexts& texts = RemedyTextSearch::texts(kind);
-  applyConsultationLook(this, texts.caption);
+  setConsultationLook(this, texts.caption);
+  setModal(true);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(12, 12, 12, 12);
@@ -62,7 +52,8 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   auto* first = new QVBoxLayout();
   columns->addLayout(first);
   first->addWidget(twoLineCaption(this, RemedyTextSearch::kList1Label1, RemedyTextSearch::kList1Label2));
-  list1_ = consultationList(this, QStringLiteral("ListBox2"));
+  list1_ = new QListWidget(this);
+  list1_->setObjectName(QStringLiteral("ListBox2"));
   list1_->setFixedWidth(kListWidth);
   first->addWidget(list1_, 1);
 
@@ -82,40 +73,38 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   second->addLayout(searchRow);
   second->addSpacing(8);
   second->addWidget(twoLineCaption(this, RemedyTextSearch::kList2Label1, texts.list2Label));
-  list2_ = consultationList(this, QStringLiteral("ListBox3"));
+  list2_ = new QListWidget(this);
+  list2_->setObjectName(QStringLiteral("ListBox3"));
   list2_->setFixedWidth(kListWidth);
   second->addWidget(list2_, 1);
 
   // The help and the text shown.
   auto* third = new QVBoxLayout();
   columns->addLayout(third, 1);
-  help_ = memo(this, QStringLiteral("MemoZoom"));
+  help_ = readOnlyMemo(this, QStringLiteral("MemoZoom"));
   // The help is written in lines of its own: shown as written, whole.
   help_->setLineWrapMode(QPlainTextEdit::NoWrap);
   help_->setMinimumWidth(480);
   third->addWidget(help_);
-  label_ = captionLabel(this, fromCp1252(model_.label()));
+  label_ = captionLabel(this, fromCp1252(model_.label()), true);
   label_->setObjectName(QStringLiteral("LabelMemo"));
-  QFont bold = label_->font();
-  bold.setBold(true);
-  label_->setFont(bold);
   third->addWidget(label_);
-  text_ = memo(this, QStringLiteral("MemoNote"));
+  text_ = readOnlyMemo(this, QStringLiteral("MemoNote"));
   text_->setMinimumHeight(180);
   third->addWidget(text_, 1);
 
   auto* bottom = new QHBoxLayout();
   bottom->addStretch(1);
-  auto* back = plainButton(this, QStringLiteral("BitBtnRitorna"), QStringLiteral("&Ritorna al Menu"));
+  QPushButton* back = returnButton(this, false);
   bottom->addWidget(back);
   outer->addLayout(bottom);
 
-  onListChoice(list1_, this, [this](int row) {
-    model_.showRemedy(std::size_t(row));
+  onListChoice(list1_, [this](int row) {
+    runGuardedAction(this, [&] { model_.showRemedy(std::size_t(row)); });
     showText();
   });
-  onListChoice(list2_, this, [this](int row) {
-    model_.showResult(std::size_t(row));
+  onListChoice(list2_, [this](int row) {
+    runGuardedAction(this, [&] { model_.showResult(std::size_t(row)); });
     showText();
   });
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -144,7 +133,7 @@ void RemedyTextSearchWindow::showEvent(QShowEvent* event) {
 }
 
 void RemedyTextSearchWindow::open() {
-  runConsultationAction(this, [this] {
+  runGuardedAction(this, [this] {
     QStringList help;
     for (const std::string& line : model_.helpText()) help << fromCp1252(line);
     help_->setPlainText(help.join(QLatin1Char('\n')));
@@ -156,19 +145,19 @@ void RemedyTextSearchWindow::open() {
     help_->setMinimumWidth(std::max(480, width + margins));
     model_.open();
   });
-  fillList(list1_, model_.names());
+  fillList(list1_, fromCp1252(model_.names()));
   search_->setFocus();
 }
 
 void RemedyTextSearchWindow::search() {
-  runConsultationAction(this, [this] {
+  runGuardedAction(this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
       ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     model_.search(toCp1252(search_->text()));
   });
-  fillList(list2_, model_.results());
+  fillList(list2_, fromCp1252(model_.results()));
   showText();
 }
 
@@ -179,7 +168,7 @@ void RemedyTextSearchWindow::showText() {
 
 void RemedyTextSearchWindow::openSheet(const std::optional<std::string>& name) {
   if (!name || !openRemedySheet_) return;
-  runConsultationAction(this, [&] { openRemedySheet_(*name); });
+  runGuardedAction(this, [&] { openRemedySheet_(*name); });
 }
 
 }  // namespace qx

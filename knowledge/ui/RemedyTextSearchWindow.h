@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "ConsultationParts.h"
+#include "ConsultationControls.h"
 #include "RemedyTextSearch.h"
 
 class QLabel;

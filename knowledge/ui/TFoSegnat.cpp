@@ -14,11 +14,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "GuardedAction.h"
 #include "KnowledgeFiles.h"
 
 namespace qx {
-
-using namespace consultation;
 
 namespace {
 
@@ -41,7 +40,6 @@ constexpr std::array<Choice, 13> kSignButtons{{
 }};
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 // A panel of radio buttons in `columns` columns; the last button is checked.
 template <std::size_t N>
@@ -75,7 +73,8 @@ std::string checkedValue(const std::vector<QRadioButton*>& buttons) {
 
 TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent), model_(folder) {
   setObjectName(QStringLiteral("FoSegnat"));
-  applyConsultationLook(this, SignatureSearch::kCaption);
+  setConsultationLook(this, SignatureSearch::kCaption);
+  setModal(true);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(12, 12, 12, 12);
@@ -96,7 +95,8 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   searchRow->addWidget(search_);
   left->addLayout(searchRow);
   left->addWidget(captionLabel(this, QStringLiteral("Rimedi")));
-  list_ = consultationList(this, QStringLiteral("ListBox2"));
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("ListBox2"));
   list_->setFixedWidth(250);
   left->addWidget(list_, 1);
 
@@ -123,7 +123,7 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   sign_->setFixedWidth(120);
   searchPanel->addWidget(planet_, 0, 0, 1, 2);
   searchPanel->addWidget(sign_, 1, 0, 1, 2);
-  auto* searchButton = plainButton(this, QStringLiteral("BBRicerca"), QStringLiteral("Avvia Ricerca Rimedi..."));
+  auto* searchButton = commandButton(this, QStringLiteral("BBRicerca"), QStringLiteral("Avvia Ricerca Rimedi..."));
   searchPanel->addWidget(searchButton, 2, 0, 1, 2);
   auto* found = new QVBoxLayout();
   found->setSpacing(0);
@@ -139,10 +139,8 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   page_->setFixedWidth(56);
   page_->setAlignment(Qt::AlignCenter);
   searchPanel->addWidget(page_, 4, 1);
-  auto* previous = plainButton(this, QStringLiteral("BBAnticipo"), QStringLiteral("<<"));
-  auto* next = plainButton(this, QStringLiteral("BBseguito"), QStringLiteral(">>"));
-  previous->setToolTip(QStringLiteral("Pagina precedente"));
-  next->setToolTip(QStringLiteral("Pagina seguente"));
+  QPushButton* previous = pageButton(this, false);
+  QPushButton* next = pageButton(this, true);
   auto* turns = new QHBoxLayout();
   turns->addWidget(previous);
   turns->addWidget(next);
@@ -157,13 +155,7 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
                               QStringLiteral("Segn. secondaria"), QStringLiteral("Segnatura zodiacale")};
   const char columns[4] = {'P', 'D', 'E', 'F'};
   const int widths[4] = {270, 150, 170, 290};
-  for (int c = 0; c < 4; ++c) {
-    auto* header = captionLabel(this, headers[c]);
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
-    grid->addWidget(header, 0, c);
-  }
+  for (int c = 0; c < 4; ++c) grid->addWidget(captionLabel(this, headers[c], true), 0, c);
   for (std::size_t k = 0; k < kResultsPerPage; ++k) {
     for (int c = 0; c < 4; ++c) {
       QLineEdit* edit = readOnlyEdit(this, QStringLiteral("Ed%1%2").arg(QChar(columns[c])).arg(k + 1));
@@ -172,35 +164,38 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
       grid->addWidget(edit, int(k) + 1, c);
       slots_[k][std::size_t(c)] = edit;
     }
-    slots_[k][0]->installEventFilter(this);
+    onEvent(slots_[k][0], QEvent::MouseButtonDblClick, [this, k] {
+      if (!openRemedySheet_) return;
+      if (const auto name = model_.remedyInSlot(k)) runGuardedAction(this, [&] { openRemedySheet_(*name); });
+    }, true);
   }
 
   auto* bottom = new QHBoxLayout();
   right->addLayout(bottom);
-  auto* clear = plainButton(this, QStringLiteral("BBpulisci"), QStringLiteral("Pulisci"));
+  auto* clear = commandButton(this, QStringLiteral("BBpulisci"), QStringLiteral("Pulisci"));
   bottom->addWidget(clear);
   bottom->addStretch(1);
-  auto* back = plainButton(this, QStringLiteral("BitBtnRitorna"), QStringLiteral("&Ritorna al Menu"));
+  QPushButton* back = returnButton(this, false);
   bottom->addWidget(back);
 
   // What each control does.
   for (QRadioButton* b : planets_) connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) choiceChanged(); });
   for (QRadioButton* b : signs_) connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) choiceChanged(); });
-  watchSearchBox(
+  makeSearchBox(
       search_,
       [this](char key) {
-        if (const auto line = model_.typeInSearch(key)) list_->setCurrentRow(int(*line));
-        return fromCp1252(model_.searchText());
+        selectLine(list_, model_.typeInSearch(key));
+        return model_.searchText();
       },
       [this] { model_.clearSearch(); });
-  onListChoice(list_, this, [this](int row) {
-    model_.showRemedy(std::size_t(row));
+  onListChoice(list_, [this](int row) {
+    runGuardedAction(this, [&] { model_.showRemedy(std::size_t(row)); });
     showSlots();
     showCounts();
   });
   auto pageAction = [this](auto turn) {
     return [this, turn] {
-      runConsultationAction(this, [&] { turn(); });
+      runGuardedAction(this, [&] { turn(); });
       showSlots();
       showCounts();
     };
@@ -235,20 +230,9 @@ void TFoSegnat::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) open();
 }
 
-bool TFoSegnat::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && openRemedySheet_) {
-    for (std::size_t k = 0; k < slots_.size(); ++k) {
-      if (watched != slots_[k][0]) continue;
-      if (const auto name = model_.remedyInSlot(k)) runConsultationAction(this, [&] { openRemedySheet_(*name); });
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
 void TFoSegnat::open() {
-  runConsultationAction(this, [this] { model_.open(); });
-  fillList(list_, model_.names());
+  runGuardedAction(this, [this] { model_.open(); });
+  fillList(list_, fromCp1252(model_.names()));
   search_->clear();
   model_.clearSearch();
   showSlots();

@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ConsultationParts.h"
+#include "ConsultationControls.h"
 #include "SignatureSearch.h"
 
 class QLineEdit;
@@ -35,7 +35,6 @@ class TFoSegnat : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void open();

@@ -10,25 +10,24 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace qx {
+#include "GuardedAction.h"
 
-using namespace consultation;
+namespace qx {
 
 namespace {
 
-QLabel* boldLabel(QWidget* parent, const QString& text) {
-  QLabel* label = captionLabel(parent, text);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  return label;
+QListWidget* namedList(QWidget* parent, const QString& name) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  return list;
 }
 
 }  // namespace
 
 TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(parent), model_(folder) {
   setObjectName(QStringLiteral("FoSintom2"));
-  applyConsultationLook(this, "");
+  setConsultationLook(this, "");
+  setModal(true);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(12, 12, 12, 12);
@@ -42,14 +41,14 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   search_->setObjectName(QStringLiteral("EditCerca"));
   searchRow->addWidget(search_, 1);
   left->addLayout(searchRow);
-  symptoms_ = consultationList(this, QStringLiteral("ListBox1"));
+  symptoms_ = namedList(this, QStringLiteral("ListBox1"));
   symptoms_->setFixedWidth(330);
   symptoms_->setMinimumHeight(460);
   left->addWidget(symptoms_, 1);
 
   auto* right = new QVBoxLayout();
   outer->addLayout(right, 1);
-  right->addWidget(boldLabel(this, QStringLiteral("SINTOMO / DISTURBO")));
+  right->addWidget(captionLabel(this, QStringLiteral("SINTOMO / DISTURBO"), true));
   symptom_ = readOnlyEdit(this, QStringLiteral("EdSintomo"));
   QFont bold = symptom_->font();
   bold.setBold(true);
@@ -67,17 +66,17 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   lists->setHorizontalSpacing(4);
   right->addLayout(lists, 1);
   auto* plantHeader = new QHBoxLayout();
-  plantHeader->addWidget(boldLabel(this, QStringLiteral("PIANTA")));
+  plantHeader->addWidget(captionLabel(this, QStringLiteral("PIANTA"), true));
   plantHeader->addSpacing(6);
   plantHeader->addWidget(captionLabel(this, QStringLiteral("(clic per attivare segnature)")));
   plantHeader->addStretch(1);
   lists->addLayout(plantHeader, 0, 0);
-  lists->addWidget(boldLabel(this, QStringLiteral("Sintesi Psichica")), 0, 1);
-  plants_ = consultationList(this, QStringLiteral("ListBoxPiante"));
+  lists->addWidget(captionLabel(this, QStringLiteral("Sintesi Psichica"), true), 0, 1);
+  plants_ = namedList(this, QStringLiteral("ListBoxPiante"));
   plants_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   plants_->setTextElideMode(Qt::ElideNone);
-  syntheses_ = consultationList(this, QStringLiteral("ListBoxSintesi"));
-  numbers_ = consultationList(this, QStringLiteral("ListBoxNum"));
+  syntheses_ = namedList(this, QStringLiteral("ListBoxSintesi"));
+  numbers_ = namedList(this, QStringLiteral("ListBoxNum"));
   numbers_->hide();
   lists->addWidget(plants_, 1, 0);
   lists->addWidget(syntheses_, 1, 1);
@@ -113,32 +112,27 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   auto* bottom = new QHBoxLayout();
   right->addLayout(bottom);
   bottom->addStretch(1);
-  auto* back = plainButton(this, QStringLiteral("BitBtnRitorna"), QStringLiteral("&Ritorna al Menu"));
+  QPushButton* back = returnButton(this, false);
   bottom->addWidget(back);
 
-  watchSearchBox(
+  makeSearchBox(
       search_,
       [this](char key) {
-        const auto line = model_.typeInSearch(key);
-        if (key == 13) {
-          // Enter shows the symptom the list stands on.
-          if (symptoms_->currentRow() >= 0) showSymptom(symptoms_->currentRow());
-        } else if (line) {
-          symptoms_->setCurrentRow(int(*line));
-        }
-        return fromCp1252(model_.searchText());
+        selectLine(symptoms_, model_.typeInSearch(key));
+        return model_.searchText();
       },
       [this] { model_.clearSearch(); });
-  onListChoice(symptoms_, this, [this](int row) { showSymptom(row); });
+  // Enter in the box shows the symptom the list stands on; the box keeps its letters.
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    if (symptoms_->currentRow() >= 0) showSymptom(symptoms_->currentRow());
+  });
+  onListChoice(symptoms_, [this](int row) { showSymptom(row); });
   auto plantLine = [this](int row) {
-    struct Show {
-      TFoSintom2* window;
-      ~Show() { window->showRecord(); }
-    } show{this};
-    model_.showPlantLine(std::size_t(row));
+    runGuardedAction(this, [&] { model_.showPlantLine(std::size_t(row)); });
+    showRecord();
   };
-  onListChoice(plants_, this, plantLine);
-  onListChoice(syntheses_, this, plantLine);
+  onListChoice(plants_, plantLine);
+  onListChoice(syntheses_, plantLine);
   connect(back, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -148,13 +142,13 @@ void TFoSintom2::showEvent(QShowEvent* event) {
 }
 
 void TFoSintom2::open() {
-  runConsultationAction(this, [this] { model_.open(); });
-  fillList(symptoms_, model_.symptoms());
+  runGuardedAction(this, [this] { model_.open(); });
+  fillList(symptoms_, fromCp1252(model_.symptoms()));
   if (!model_.symptoms().empty()) search_->setFocus();
 }
 
 void TFoSintom2::showSymptom(int row) {
-  runConsultationAction(this, [&] { model_.showSymptom(std::size_t(row)); });
+  runGuardedAction(this, [&] { model_.showSymptom(std::size_t(row)); });
   showSymptomLines();
 }
 
@@ -167,11 +161,11 @@ void TFoSintom2::showSymptomLines() {
     syntheses.push_back(line.synthesis);
     numbers.push_back(line.number);
   }
-  fillList(plants_, plants);
-  fillList(syntheses_, syntheses);
+  fillList(plants_, fromCp1252(plants));
+  fillList(syntheses_, fromCp1252(syntheses));
   // A synthesis longer than its column is read whole in the item's tip.
   for (int row = 0; row < syntheses_->count(); ++row) syntheses_->item(row)->setToolTip(syntheses_->item(row)->text());
-  fillList(numbers_, numbers);
+  fillList(numbers_, fromCp1252(numbers));
   alternative_->setText(fromCp1252(model_.alternative().value_or("")));
   alternative_->setCursorPosition(0);
   alternative_->setVisible(model_.alternative().has_value());

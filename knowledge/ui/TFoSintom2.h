@@ -14,7 +14,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ConsultationParts.h"
+#include "ConsultationControls.h"
 #include "PlantSheetsBySymptom.h"
 
 class QLabel;

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qx {
+#include "GuardedAction.h"
 
-using namespace consultation;
+namespace qx {
 
 namespace {
 
@@ -32,7 +32,8 @@ void pairLists(QListWidget* a, QListWidget* b) {
 }
 
 QListWidget* pageList(QWidget* parent, const QString& name) {
-  QListWidget* list = consultationList(parent, name);
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
   // The ruling of each line runs on to the edge and is cut there.
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setTextElideMode(Qt::ElideNone);
@@ -43,7 +44,8 @@ QListWidget* pageList(QWidget* parent, const QString& name) {
 
 TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(parent), model_(folder) {
   setObjectName(QStringLiteral("FoSintom3"));
-  applyConsultationLook(this, "");
+  setConsultationLook(this, "");
+  setModal(true);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(12, 12, 12, 12);
@@ -52,7 +54,8 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   auto* left = new QVBoxLayout();
   outer->addLayout(left);
   left->addWidget(captionLabel(this, QStringLiteral("Piante")));
-  plants_ = consultationList(this, QStringLiteral("ListBox1"));
+  plants_ = new QListWidget(this);
+  plants_->setObjectName(QStringLiteral("ListBox1"));
   plants_->setFixedWidth(200);
   left->addWidget(plants_, 1);
 
@@ -70,14 +73,9 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
                 {"EdSegZod", "Segnatura Zodiacale"},
                 {"EdSintesi", "Sintesi Psichica"}};
   for (int i = 0; i < 5; ++i) {
-    QLabel* caption = captionLabel(this, QString::fromLatin1(edits[i].caption));
+    QLabel* caption = captionLabel(this, QString::fromLatin1(edits[i].caption), i == 0);
     QLineEdit* edit = readOnlyEdit(this, QString::fromLatin1(edits[i].name));
-    if (i == 0) {
-      QFont bold = edit->font();
-      bold.setBold(true);
-      edit->setFont(bold);
-      caption->setFont(bold);
-    }
+    if (i == 0) edit->setFont(caption->font());
     sheet->addWidget(caption, i, 0);
     sheet->addWidget(edit, i, 1);
     edits_[std::size_t(i)] = edit;
@@ -85,15 +83,8 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
 
   auto* headers = new QHBoxLayout();
   right->addLayout(headers);
-  QLabel* symptomHeader = captionLabel(this, QStringLiteral("Sintomo"));
-  QLabel* authorHeader = captionLabel(this, QStringLiteral("Autore"));
-  for (QLabel* h : {symptomHeader, authorHeader}) {
-    QFont bold = h->font();
-    bold.setBold(true);
-    h->setFont(bold);
-  }
-  headers->addWidget(symptomHeader, 3);
-  headers->addWidget(authorHeader, 2);
+  headers->addWidget(captionLabel(this, QStringLiteral("Sintomo"), true), 3);
+  headers->addWidget(captionLabel(this, QStringLiteral("Autore"), true), 2);
 
   pages_ = new QStackedWidget(this);
   right->addWidget(pages_, 1);
@@ -140,15 +131,12 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   pageLabel_->setObjectName(QStringLiteral("LabPagine"));
   bottom->addWidget(pageLabel_);
   bottom->addStretch(1);
-  auto* back = plainButton(this, QStringLiteral("BitBtnRitorna"), QStringLiteral("&Ritorna al Menu"));
+  QPushButton* back = returnButton(this, false);
   bottom->addWidget(back);
 
-  onListChoice(plants_, this, [this](int row) {
-    struct Show {
-      TFoSintom3* window;
-      ~Show() { window->showPlant(); }
-    } show{this};
-    model_.showPlant(std::size_t(row));
+  onListChoice(plants_, [this](int row) {
+    runGuardedAction(this, [&] { model_.showPlant(std::size_t(row)); });
+    showPlant();
   });
   connect(down, &QToolButton::clicked, this, [this] {
     if (model_.nextPage()) showPage();
@@ -168,8 +156,8 @@ void TFoSintom3::showEvent(QShowEvent* event) {
 }
 
 void TFoSintom3::open() {
-  runConsultationAction(this, [this] { model_.open(); });
-  fillList(plants_, model_.plants());
+  runGuardedAction(this, [this] { model_.open(); });
+  fillList(plants_, fromCp1252(model_.plants()));
   showPage();
   plants_->setFocus();
 }
@@ -182,8 +170,8 @@ void TFoSintom3::showPlant() {
     edits_[i]->setCursorPosition(0);
   }
   for (int p = 1; p <= PlantSheetsByPlant::kPages; ++p) {
-    fillList(symptoms_[std::size_t(p - 1)], model_.pageLines(p).symptoms);
-    fillList(authors_[std::size_t(p - 1)], model_.pageLines(p).authors);
+    fillList(symptoms_[std::size_t(p - 1)], fromCp1252(model_.pageLines(p).symptoms));
+    fillList(authors_[std::size_t(p - 1)], fromCp1252(model_.pageLines(p).authors));
   }
   showPage();
 }

@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ConsultationParts.h"
+#include "ConsultationControls.h"
 #include "PlantSheetsByPlant.h"
 
 class QLabel;

@@ -86,6 +86,18 @@ ChildWindows::ChildWindows(ShellState& state, QWidget* mainWindow) {
     window->hide();
     windows_[std::size_t(entry.id)] = window;
   }
+  // The signature, plant and synthesis windows open the remedy sheet of a
+  // remedy they list: a new sheet, over the window that asks for it.
+  for (WindowId id : {WindowId::FoSegnat, WindowId::FoPiante, WindowId::FoSintesi}) {
+    QWidget* over = window(id);
+    RemedySheetOpener opener = [this, &state, over](const std::string& name) {
+      auto* sheet = qobject_cast<TFoRimed*>(createAnew(FreshWindow::FoRimed, state, over));
+      sheet->openOn(name);
+      sheet->exec();
+    };
+    if (auto* signatures = qobject_cast<TFoSegnat*>(over)) signatures->setRemedySheetOpener(std::move(opener));
+    else if (auto* search = qobject_cast<RemedyTextSearchWindow*>(over)) search->setRemedySheetOpener(std::move(opener));
+  }
 }
 
 QWidget* ChildWindows::createAnew(FreshWindow kind, ShellState& state, QWidget* parent) {

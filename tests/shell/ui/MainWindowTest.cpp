@@ -601,6 +601,36 @@ TEST_F(MainWindowTest, ConsultationCommandsOpenTheirWindows) {
   }
 }
 
+TEST_F(MainWindowTest, ARemedyListedElsewhereOpensItsSheet) {
+  start();
+  find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  // In "Sintesi Psichica", a double click on a remedy of its list opens a new
+  // remedy sheet on that remedy, over the synthesis window.
+  QString sheetRemedy, sheetParent, chosen;
+  QTimer::singleShot(100, [&] {
+    QWidget* synthesis = QApplication::activeModalWidget();
+    ASSERT_NE(synthesis, nullptr);
+    auto* list = synthesis->findChild<QListWidget*>("ListBox2");
+    ASSERT_GT(list->count(), 3);
+    chosen = list->item(3)->text();
+    QTimer::singleShot(100, [&] {
+      QWidget* sheet = QApplication::activeModalWidget();
+      ASSERT_NE(sheet, nullptr);
+      sheetParent = sheet->parentWidget() ? sheet->parentWidget()->objectName() : QString();
+      if (auto* name = sheet->findChild<QLineEdit*>("EdRime")) sheetRemedy = name->text();
+      if (sheet->objectName() == "FoRimed") static_cast<QDialog*>(sheet)->reject();
+    });
+    const QPoint at = list->visualItemRect(list->item(3)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    synthesis->findChild<QPushButton*>("BitBtnRitorna")->click();
+  });
+  QTest::mouseClick(find<QPushButton>("BitBtn9"), Qt::LeftButton);
+  EXPECT_FALSE(chosen.isEmpty());
+  EXPECT_EQ(sheetRemedy, chosen);
+  EXPECT_EQ(sheetParent, "FoSintesi");
+}
+
 TEST_F(MainWindowTest, UsageListHidesOnDoubleClick) {
   start();
   auto* dates = find<QComboBox>("Cbox1");
