@@ -159,9 +159,13 @@ int remappedPlanetCode(int code) {
 }
 
 std::string planetSymbolFile(int code, bool blackMode, TargetKind kind) {
+  return planetPictureFile(remappedPlanetCode(code), blackMode, kind);
+}
+
+std::string planetPictureFile(int number, bool blackMode, TargetKind kind) {
   std::string name = "Simboli\\PiaX";
   name += blackModeLetter(blackMode, kind);
-  name += padZeros(remappedPlanetCode(code), 2);
+  name += padZeros(number, 2);
   name += ".emf";
   return name;
 }
@@ -376,6 +380,10 @@ void Drawing::symbol(const std::string& file, Extended size, Extended y, Extende
 
 void Drawing::planetSymbol(int code, Extended size, Extended y, Extended x) {
   symbol(planetSymbolFile(code, state_.BlackMode, target().kind()), size, y, x);
+}
+
+void Drawing::planetPicture(int number, Extended size, Extended y, Extended x) {
+  symbol(planetPictureFile(number, state_.BlackMode, target().kind()), size, y, x);
 }
 
 void Drawing::signSymbol(int sign, std::string_view prefix, Extended size, Extended y, Extended x) {

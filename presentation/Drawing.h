@@ -106,6 +106,10 @@ Rgb penColour(int code);
 // "Simboli\\ElFuo1N.emf" ... for the target kind and black mode. Planet codes
 // are remapped first (9 -> 13, 10 -> 14, 11 -> 15, then 8 -> 11).
 std::string planetSymbolFile(int code, bool blackMode, TargetKind kind);
+// The planet picture of file number NN as it is, without the remap: 01 Sun ..
+// 10 Pluto, 11 north node, 12 lunar apogee, 13 south node, 14 Ascendant, 15
+// Midheaven (the fourteen-point list of the powers page draws its bodies so).
+std::string planetPictureFile(int number, bool blackMode, TargetKind kind);
 std::string signSymbolFile(int sign, std::string_view prefix, bool blackMode, TargetKind kind);
 std::string elementSymbolFile(int element, bool blackMode, TargetKind kind);
 int remappedPlanetCode(int code);
@@ -152,6 +156,8 @@ class Drawing {
   // Metafile symbols in a square of side `size` (x S x Z) centred on (y, x).
   // A missing file raises IoError after the target's objects are restored.
   void planetSymbol(int code, Extended size, Extended y, Extended x);
+  // The planet picture of a file number (see planetPictureFile).
+  void planetPicture(int number, Extended size, Extended y, Extended x);
   void signSymbol(int sign, std::string_view prefix, Extended size, Extended y, Extended x);
   void elementSymbol(int element, Extended size, Extended y, Extended x);
 

@@ -111,6 +111,9 @@ class ShellState {
   const DrawingState& drawing() const { return drawing_; }
 
   int SheetCode = kCalibrationSheet;
+  // The chart window's associated panel lists plants (from "OpzioneS")
+  // instead of remedies (from "OpzioneH") for the whole run; set at start.
+  bool PlantMode = false;
   std::string SheetOrientation;  // "L" or "P"
   MainWindowGeometry MainGeometry;
   Extended TodayJulianDay = 0;  // at 0 h, computed at each activation

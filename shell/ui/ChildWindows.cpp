@@ -2,6 +2,7 @@
 
 #include "PlaceholderWindow.h"
 #include "ShellState.h"
+#include "TFgrMorva.h"
 #include "TFoIstDef.h"
 #include "TFoMali.h"
 #include "TFoNomUte.h"
@@ -71,6 +72,8 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoSegnat: return new TFoSegnat(state.folder(), parent);
     case WindowId::FoPiante: return new TFoPiante(state.folder(), parent);
     case WindowId::FoSintesi: return new TFoSintesi(state.folder(), parent);
+    case WindowId::FgrMorva:
+      return new TFgrMorva(state.engine(), state.orbSettings(), state.drawing(), state.PlantMode, parent);
     default: return nullptr;
   }
 }

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path executableFolder =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
   qx::ShellState state(qx::WorkFolder(std::filesystem::current_path()), qx::installationTrees(executableFolder));
+  // "--piante": the chart window associates plants rather than remedies.
+  state.PlantMode = QCoreApplication::arguments().contains(QStringLiteral("--piante"));
   std::unique_ptr<qx::TFoMorva> mainWindow;
   try {
     mainWindow = qx::startUp(state);

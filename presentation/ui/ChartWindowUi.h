@@ -1,0 +1,37 @@
+#pragma once
+// Small pieces of the chart window's widgets: the Windows-1252 texts shown in
+// Qt, the symbol pictures of its images, the glyphs of its buttons, and the
+// guard its events run through.
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace qx {
+
+class Metafile;
+
+QString fromCp1252(std::string_view text);
+QString fromCp1252Lines(const std::vector<std::string>& lines);
+
+// A symbol metafile drawn in a square image of `side` pixels on `background`.
+QImage renderSymbol(const Metafile& symbol, int side, const QColor& background);
+
+// The glyphs of the window's buttons, by name: "AumentaFont", "RiduciFont",
+// "FrecciaGiu", "FrecciaSu".
+QIcon buttonGlyph(std::string_view name);
+
+// Runs an action of the window; the runtime's input/output error, or any
+// other error, is shown in the general error box over `parent` and goes no
+// further. Gives whether the action ran to its end.
+bool runChartWindowAction(QWidget* parent, const std::function<void()>& action);
+
+}  // namespace qx
