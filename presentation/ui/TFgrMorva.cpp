@@ -60,7 +60,8 @@ TFgrMorva::TFgrMorva(ChartEngine& engine, const OrbSettings& orbs, const Drawing
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       model_(std::make_unique<ChartWindowModel>(engine, orbs, plantMode)),
       shellDrawing_(drawing),
-      symbols_(engine.folder()) {
+      symbols_(engine.folder()),
+      timer1_(this) {
   setObjectName(QStringLiteral("FgrMorva"));
   setWindowTitle(QString::fromLatin1(kCaption));
   canvasWidget_ = new ChartCanvas(*this);
@@ -246,8 +247,8 @@ bool TFgrMorva::eventFilter(QObject* watched, QEvent* event) {
   if (watched == memo3_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                                          type == QEvent::MouseButtonRelease)) {
     // A click or a double click on the symptoms expands or reduces the panel
-    // once.
-    if (type == QEvent::MouseButtonPress) toggleIlvoExpansion();
+    // once: a double click comes as two presses and the double click itself.
+    if (type != QEvent::MouseButtonRelease) toggleIlvoExpansion();
     return true;
   }
   return QWidget::eventFilter(watched, event);

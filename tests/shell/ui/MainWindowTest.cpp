@@ -33,6 +33,7 @@
 #include "StartUp.h"
 #include "SubjectArchive.h"
 #include "SubjectTexts.h"
+#include "TFgrMorva.h"
 #include "TFoIstDef.h"
 #include "TFoMorva.h"
 #include "TempFolder.h"
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
     int tab;         // 0: not on a tab
   } commands[] = {
       {"BitBtnDati", "Richiamo Nuovo Soggetto", false, 1},
-      {"BBProped", "Modello Propedeutico Interattivo", false, 1},
+      {"BBProped", "Modello Propedeutico Interattivo", true, 1},
       {"BitBtnInputA", "Inserim Dati Nascita", false, 1},
       {"BitBtnCancel", "Eliminaz Dati Nascita", false, 1},
       {"BitBtn1", "Modifica Dati Nascita / Crea Testo", false, 1},
@@ -248,8 +249,13 @@ TEST_F(MainWindowTest, FirstStartWithoutPrinter) {
   const QSize screen = window->screen()->geometry().size();
   for (qx::WindowId id : qx::ChildWindows::kFullScreen)
     EXPECT_EQ(window->windows().window(id)->geometry(), QRect(QPoint(0, 0), screen));
-  auto* panel = new QWidget(window->windows().window(qx::WindowId::FgrMorva));
-  panel->setObjectName("Panel1");
+  // The chart window has its own (hidden) tool panel.
+  QWidget* chartWindow = window->windows().window(qx::WindowId::FgrMorva);
+  auto* panel = chartWindow->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly);
+  if (!panel) {
+    panel = new QWidget(chartWindow);
+    panel->setObjectName("Panel1");
+  }
   panel->setGeometry(5, 5, 100, 40);
   reactivate();
   EXPECT_EQ(panel->geometry(), QRect(0, screen.height() - 40, screen.width(), 40));
@@ -653,6 +659,25 @@ TEST_F(MainWindowTest, ExitPictureEndsTheProgram) {
   QTest::mouseRelease(exit, Qt::LeftButton);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(MainWindowTest, ModelloPropedeuticoOpensTheChartWindowOnTheCurrentSubject) {
+  start();
+  auto* chart = qobject_cast<qx::TFgrMorva*>(window->windows().window(qx::WindowId::FgrMorva));
+  ASSERT_NE(chart, nullptr);
+  QTest::mouseClick(find<QPushButton>("BBProped"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->firstPaintDone(); }, 5000));
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_EQ(chart->geometry(), QRect(QPoint(0, 0), window->screen()->geometry().size()));
+  EXPECT_EQ(chart->findChild<QLineEdit*>("EdNome")->text(), "  ROSSI MARIA");
+  EXPECT_TRUE(fs::exists(file("OpzioneT/PosiPian.txt")));
+  // "Ritorna" closes it; the main window's next activation reloads the subject.
+  const int before = window->activationCount();
+  QTest::mouseClick(chart->findChild<QPushButton*>("BBprivato"), Qt::LeftButton);
+  EXPECT_FALSE(chart->isVisible());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->activationCount() > before; }, 5000));
 }
 
 TEST(GeneralErrorBox, ShowsTheInputOutputErrorWithItsFile) {
