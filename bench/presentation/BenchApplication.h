@@ -1,8 +1,8 @@
 #pragma once
-// Fonts and images need the GUI application object: one for the whole
+// Fonts, images and windows need the application object: one for the whole
 // benchmark run, on the offscreen platform unless another is chosen.
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace qxbench {
 
@@ -12,7 +12,7 @@ inline void ensureGuiApplication() {
   static int argc = 1;
   static char name[] = "presentation_bench";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
+  static QApplication application(argc, argv);
 }
 
 }  // namespace qxbench
