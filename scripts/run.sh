@@ -39,22 +39,31 @@ apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 icons="${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor/256x256/apps"
 icon="$root/shell/ui/pictures/qxmorva.png"
 mkdir -p "$apps"
-{
-  echo "[Desktop Entry]"
-  echo "Type=Application"
-  echo "Name=QxMorva"
-  echo "GenericName=Astrologia e rimedi erboristici"
-  echo "Comment=Temi natali, archivi dei soggetti e rimedi alchemici"
-  echo "Exec=\"$program\""
-  echo "Path=$work"
-  if [ -f "$icon" ]; then
-    mkdir -p "$icons"
-    cp "$icon" "$icons/qxmorva.png"
-    echo "Icon=qxmorva"
-  fi
-  echo "Terminal=false"
-  echo "Categories=Office;Education;"
-} > "$apps/qxmorva.desktop"
+# Two entries: the program, and the program whose chart window associates
+# plants rather than remedies with a planet or a sign ("--piante").
+for variant in "" piante; do
+  {
+    echo "[Desktop Entry]"
+    echo "Type=Application"
+    if [ -z "$variant" ]; then
+      echo "Name=QxMorva"
+      echo "Exec=\"$program\""
+    else
+      echo "Name=QxMorva - piante associate"
+      echo "Exec=\"$program\" --piante"
+    fi
+    echo "GenericName=Astrologia e rimedi erboristici"
+    echo "Comment=Temi natali, archivi dei soggetti e rimedi alchemici"
+    echo "Path=$work"
+    if [ -f "$icon" ]; then
+      mkdir -p "$icons"
+      cp "$icon" "$icons/qxmorva.png"
+      echo "Icon=qxmorva"
+    fi
+    echo "Terminal=false"
+    echo "Categories=Office;Education;"
+  } > "$apps/qxmorva${variant:+-$variant}.desktop"
+done
 if command -v update-desktop-database >/dev/null; then
   update-desktop-database -q "$apps" 2>/dev/null || true
 fi
