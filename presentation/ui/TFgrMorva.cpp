@@ -3,6 +3,7 @@
 // Then the window.
 #include "TFgrMorva.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "ChartWindowUi.h"
 #include "PainterTarget.h"
@@ -78,7 +80,9 @@ TFgrMorva::~TFgrMorva() = default;
 
 void TFgrMorva::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  formActivate();
+  // Shown by the program: a new opening. The window coming back from the
+  // desktop's minimised state keeps its page.
+  if (!event->spontaneous()) formActivate();
 }
 
 void TFgrMorva::resizeEvent(QResizeEvent* event) {
@@ -210,6 +214,10 @@ void TFgrMorva::showPanels() {
     }
     comboPiante_->setCurrentIndex(-1);
     comboPiante_->blockSignals(false);
+    int widest = 0;
+    for (int k = 0; k < comboPiante_->count(); ++k)
+      widest = std::max(widest, comboPiante_->fontMetrics().horizontalAdvance(comboPiante_->itemText(k)));
+    comboPiante_->view()->setMinimumWidth(widest + 40);
     listAppoggio_->clear();
     // The list drops down for a moment, so that the user sees it is there,
     // and shows what it holds.
@@ -223,6 +231,10 @@ void TFgrMorva::showPanels() {
     comboPiante_->setCurrentIndex(p.chosenItem);
     comboPiante_->blockSignals(false);
   }
+  // A name longer than the list's field shows from its beginning, and whole
+  // in the list that drops down and in the hint.
+  comboPiante_->lineEdit()->setCursorPosition(0);
+  comboPiante_->setToolTip(p.chosenItem >= 0 ? comboPiante_->currentText() : QString());
   if (listAppoggio_->count() != int(p.appoggio.size())) {
     listAppoggio_->clear();
     for (const std::string& line : p.appoggio) listAppoggio_->addItem(fromCp1252(line));

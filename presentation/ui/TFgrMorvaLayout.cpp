@@ -24,7 +24,6 @@ namespace qx {
 namespace {
 
 const char* const kStyle = R"(
-QWidget#FgrMorva { background: black; }
 QFrame[panel="true"] { background: #1b2129; border: 1px solid #34404e; border-radius: 4px; }
 QLabel { color: #cdd6e0; background: transparent; border: none; }
 QLabel[heading="true"] { color: #7fd8ff; font-weight: bold; }
@@ -115,13 +114,20 @@ void setGlyph(QPushButton* b, std::string_view glyph) {
 }  // namespace
 
 void TFgrMorva::buildControls() {
-  setStyleSheet(QString::fromLatin1(kStyle));
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
   buildDataPanel();
   buildButtonPanel();
   buildInfoPanel();
   buildTextPanels();
   buildAssociatedPanel();
   buildHiddenControls();
+  // The panels' own look, set on each panel so that the message boxes over
+  // the window keep the desktop's.
+  for (QWidget* p : {panelDati_, panelPulsanti_, panelInfo_, panelBase_, panel3_, panelIlvo_})
+    p->setStyleSheet(QString::fromLatin1(kStyle));
   applyFonts();
 }
 
@@ -390,7 +396,8 @@ void TFgrMorva::layoutPanels() {
     // On the left the list, 55 units wide, with the spin button 56 units from
     // the panel's edge and the picture under them; on the right the
     // signatures; below, the symptoms.
-    const int comboWidth = std::min(int(std::lround(55 * unit)), columnWidth / 2);
+    // At least 55 units, wider when the column has room, for the long names.
+    const int comboWidth = std::min(std::max(int(std::lround(55 * unit)), columnWidth * 2 / 5), columnWidth / 2);
     comboPiante_->setGeometry(inner, secondRow, comboWidth, rowHeight);
     const int spinLeft = std::max(inner + comboWidth + 2, int(std::lround(56 * unit)));
     spinButton_->setGeometry(spinLeft, secondRow, 22, rowHeight);

@@ -11,8 +11,12 @@
 #include "ChartWindowModel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -34,20 +38,26 @@ void save(qx::TFgrMorva& window, const char* name) {
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
 }
 
+// The whole screen, with the windows that lie over the chart window.
+void saveScreen(const char* name) {
+  const QString file = QStringLiteral("%1/%2-%3.png").arg(outFolder).arg(++shots, 2, 10, QLatin1Char('0')).arg(name);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(file);
+}
+
 void press(qx::TFgrMorva& window, const char* button) {
   if (auto* b = window.findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
   settle();
 }
 
 // A click on the glyph of a point or a sign of the wheel.
-void clickGlyph(qx::TFgrMorva& window, qx::HitKind kind, int number) {
+void clickGlyph(qx::TFgrMorva& window, qx::HitKind kind, int number, int wait = 250) {
   const auto& areas = window.model().hitAreas();
   const std::vector<qx::DevicePoint> pixels = window.model().hitPixels();
   for (std::size_t k = 0; k < areas.size(); ++k) {
     if (areas[k].kind != kind || areas[k].number != number) continue;
     auto* canvas = window.findChild<QWidget*>(QStringLiteral("ChartCanvas"));
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(int(pixels[k].x), int(pixels[k].y)));
-    settle(250);
+    settle(wait);
     return;
   }
 }
@@ -97,6 +107,29 @@ int main(int argc, char** argv) {
     clickGlyph(window, qx::HitKind::WheelPoint, 1);
     save(window, name);
   }
+  // The list of remedies as it drops down, on the whole screen.
+  clickGlyph(window, qx::HitKind::WheelPoint, 1, 0);
+  clickGlyph(window, qx::HitKind::WheelPoint, 1, 40);
+  saveScreen("sole-elenco");
+  settle(300);
+  // A remedy chosen from the archetypal table.
+  press(window, "BBarchetip");
+  const auto& areas = window.model().hitAreas();
+  for (const qx::HitArea& area : areas) {
+    if (area.kind != qx::HitKind::TablePlanet) continue;
+    clickGlyph(window, qx::HitKind::TablePlanet, area.number);
+    break;
+  }
+  if (auto* combo = window.findChild<QComboBox*>(QStringLiteral("ComboBoxPiante")); combo && combo->count() > 0)
+    emit combo->activated(0);
+  save(window, "archetipale-rimedio");
+  // The error box of a missing text file, on the whole screen.
+  std::filesystem::remove(std::filesystem::path(argv[1]) / "OpzioneT" / "SpgPianSpe.Txt");
+  QTimer::singleShot(300, [] {
+    saveScreen("errore");
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  clickGlyph(window, qx::HitKind::WheelPoint, 2);
   for (const char* name : {"ariete-testi", "ariete-rimedi"}) {
     clickGlyph(window, qx::HitKind::Sign, 1);
     save(window, name);
