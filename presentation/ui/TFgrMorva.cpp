@@ -143,7 +143,14 @@ void TFgrMorva::spin(int direction) {
 void TFgrMorva::redrawCanvas() {
   const QSize area = size();
   if (area.isEmpty()) return;
-  if (canvas_.size() != area) canvas_ = QImage(area, QImage::Format_RGB32);
+  // In the screen's own pixels, so that the wheel is sharp on a dense
+  // screen; the painter and the mouse work in the window's units.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(area) * ratio).toSize();
+  if (canvas_.size() != pixels || canvas_.devicePixelRatio() != ratio) {
+    canvas_ = QImage(pixels, QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio);
+  }
   QPainter painter(&canvas_);
   PainterTarget target(painter, TargetKind::Screen);
   // The window's own drawing state: the screen's factors, scaled to the
