@@ -98,11 +98,24 @@ void ChartWindowModel::open() {
   scene_ = ChartScene{};
   hits_.clear();
   hitPixels_.clear();
+  // Nothing of an earlier opening stays: the subject may have changed since.
   panels_.panel3 = false;
   panels_.panelIlvo = false;
   panels_.panelBase = true;
   panels_.image1 = false;
   panels_.image2 = false;
+  panels_.picture.clear();
+  for (MemoText* memo : {&panels_.memoAspetti, &panels_.memoL1, &panels_.memoL2, &panels_.memo3, &panels_.memo4})
+    setMemo(*memo, {});
+  panels_.labSpecific = "ATTRIBUZIONI SPECIFICHE";
+  panels_.labGeneral = "ATTRIBUZIONI GENERALI";
+  panels_.labPianta = plantMode_ ? "PIANTA associata" : "RIMEDIO associato";
+  panels_.associatedItems.clear();
+  panels_.appoggio.clear();
+  panels_.comboText.clear();
+  panels_.chosenItem = -1;
+  ++panels_.listRevision;
+  keysReady_ = false;
   powers_.reset();
   masters_.reset();
   showMessage(1);

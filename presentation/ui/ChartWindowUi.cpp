@@ -12,12 +12,12 @@
 
 namespace qx {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+QString qtText(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
-QString fromCp1252Lines(const std::vector<std::string>& lines) {
+QString qtTextLines(const std::vector<std::string>& lines) {
   QStringList out;
   out.reserve(qsizetype(lines.size()));
-  for (const std::string& line : lines) out << fromCp1252(line);
+  for (const std::string& line : lines) out << qtText(line);
   return out.join(QLatin1Char('\n'));
 }
 

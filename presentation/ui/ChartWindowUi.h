@@ -19,8 +19,9 @@ namespace qx {
 
 class Metafile;
 
-QString fromCp1252(std::string_view text);
-QString fromCp1252Lines(const std::vector<std::string>& lines);
+// A Windows-1252 text, or its lines joined by line ends, as Qt shows them.
+QString qtText(std::string_view text);
+QString qtTextLines(const std::vector<std::string>& lines);
 
 // A symbol metafile drawn in a square image of `side` pixels on `background`.
 QImage renderSymbol(const Metafile& symbol, int side, const QColor& background);

@@ -351,11 +351,18 @@ TEST_F(ChartWindowTest, RitornaAndEscapeCloseTheWindowAndAReopeningStartsAfresh)
   open();
   press("BBaspetti");
   press("BBaspetti");
+  clickGlyph(qx::HitKind::WheelPoint, 4);
+  ASSERT_FALSE(memo("MemoL1").isEmpty());
   press("BBprivato");
   EXPECT_FALSE(window->isVisible());
   window->show();
   EXPECT_TRUE(QTest::qWaitFor([this] { return window->firstPaintDone(); }, 5000));
   EXPECT_EQ(memo("Memo1"), message(1));
+  // Nothing of the earlier opening stays on the panels.
+  EXPECT_TRUE(memo("MemoL1").isEmpty());
+  EXPECT_TRUE(memo("MemoL2").isEmpty());
+  EXPECT_EQ(find<QLabel>("LabSpecific")->text(), "ATTRIBUZIONI SPECIFICHE");
+  EXPECT_FALSE(find<QWidget>("Panel3")->isVisible());
   press("BBaspetti");
   EXPECT_EQ(memo("Memo1"), message(10));
   QTest::keyClick(window.get(), Qt::Key_Escape);
