@@ -24,7 +24,7 @@ constexpr int kRoleThin = 10;  // the thin white (black) pen
 
 // The glyph of a retrograde body: a red "R" in font 0, this far inside the
 // band's outer circle.
-constexpr Extended kRetroInset = 1.9L;
+constexpr Extended kRetroInset = 1.6L;
 // The pointer's tick from the true place on the inner circle.
 constexpr Extended kTickLength = 1.5L;
 // Room left between two glyphs side by side.

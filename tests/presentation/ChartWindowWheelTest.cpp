@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Angles.h"
@@ -59,6 +60,67 @@ TEST(WindowPlanetBand, AStelliumIsSpreadSoThatNoTwoGlyphsTouch) {
     const qx::LogicalPoint middle = frame.at(middleTheta, radius);
     const qx::LogicalPoint runMiddle{(places[5].x), (places[5].y)};
     EXPECT_NEAR(double(std::hypot(middle.x - runMiddle.x, middle.y - runMiddle.y)), 0, 0.05);
+  }
+}
+
+// What the band draws, on the device: the glyphs and the red "R" of each
+// retrograde body, none touching another, for a stellium of eleven retrograde
+// bodies seen from Ascendants round the circle on a 1920 x 1080 screen. A
+// glyph's ink is taken as a disk of 0.55 of its picture's side about its
+// centre (the widest pictures, the "AS" and "MC" monograms, reach that far);
+// an "R" of font 0 as a box 0.75 of its cell wide.
+TEST(WindowPlanetBand, NoGlyphOrRetrogradeMarkOfAStelliumTouchesAnother) {
+  qx::WorkFolder folder(QX_DATA_DIR);
+  qx::MetafileCache symbols(folder);
+  qx::RecordingTarget target;
+  qx::DrawingState state;
+  state.setScreenSize(1920, 1080);
+  state.Target = &target;
+  struct Disk {
+    double x, y, r;
+  };
+  struct Box {
+    double left, top, right, bottom;
+  };
+  const auto boxesMeet = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const auto diskMeetsBox = [](const Disk& d, const Box& b) {
+    const double x = std::clamp(d.x, b.left, b.right), y = std::clamp(d.y, b.top, b.bottom);
+    return std::hypot(d.x - x, d.y - y) < d.r;
+  };
+  for (Extended ascendant : {0.0L, 45.0L, 90.0L, 135.0L, 180.0L, 225.0L, 270.0L, 315.0L}) {
+    SCOPED_TRACE(double(ascendant));
+    target.clearCalls();
+    qx::Drawing drawing(state, symbols);
+    std::vector<qx::BandBody> bodies;
+    for (int k = 0; k < 11; ++k) bodies.push_back({k + 1, 200 + 0.8L * k, true});
+    qx::drawPlanetBand(drawing, qx::windowFrame(ascendant), bodies, qx::kPlanetBandOuter, qx::kPlanetBandInner,
+                       qx::kWindowGlyphSize);
+    std::vector<Disk> glyphs;
+    std::vector<Box> marks;
+    for (const qx::DrawCall& call : target.calls()) {
+      if (call.op == qx::DrawOp::DrawMetafile) {
+        glyphs.push_back({(call.box.left + call.box.right) / 2, (call.box.top + call.box.bottom) / 2,
+                          0.55 * (call.box.right - call.box.left)});
+      } else if (call.op == qx::DrawOp::Text && call.text == "R" && call.font) {
+        const double height = call.font->height, width = 0.75 * height, x = call.points.at(0).x, y = call.points.at(0).y;
+        marks.push_back({x - width / 2, y, x + width / 2, y + height});
+      }
+    }
+    ASSERT_EQ(glyphs.size(), 11u);
+    ASSERT_EQ(marks.size(), 11u);
+    for (std::size_t a = 0; a < 11; ++a) {
+      for (std::size_t b = 0; b < 11; ++b) {
+        SCOPED_TRACE(testing::Message() << "bodies " << a + 1 << " and " << b + 1);
+        if (a < b) {
+          EXPECT_GE(std::hypot(glyphs[a].x - glyphs[b].x, glyphs[a].y - glyphs[b].y), glyphs[a].r + glyphs[b].r);
+          EXPECT_FALSE(boxesMeet(marks[a], marks[b]));
+        }
+        // The mark stands clear of every glyph, its own included.
+        EXPECT_FALSE(diskMeetsBox(glyphs[b], marks[a]));
+      }
+    }
   }
 }
 
