@@ -1,19 +1,26 @@
 #include "ChildWindows.h"
 
 #include "PlaceholderWindow.h"
+#include "ShellPictures.h"
 #include "ShellState.h"
 #include "TFgrMorva.h"
+#include "TFgrNaMorva.h"
+#include "TFgrTxtMorva.h"
 #include "TFoIstDef.h"
 #include "TFoMali.h"
+#include "TFoMetGra.h"
 #include "TFoNomUte.h"
 #include "TFoOrbMorva.h"
 #include "TFoPiante.h"
+#include "TFoPrint.h"
 #include "TFoRimed.h"
 #include "TFoSegnat.h"
 #include "TFoSintesi.h"
 #include "TFoSintom1.h"
 #include "TFoSintom2.h"
 #include "TFoSintom3.h"
+#include "TFoSpeLin.h"
+#include "TFoStampa.h"
 #include "TFoTerapi.h"
 
 namespace qx {
@@ -74,6 +81,16 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoSintesi: return new TFoSintesi(state.folder(), parent);
     case WindowId::FgrMorva:
       return new TFgrMorva(state.engine(), state.orbSettings(), state.drawing(), state.PlantMode, parent);
+    case WindowId::FgrNaMorva: {
+      auto* sheets = new TFgrNaMorva(state, parent);
+      sheets->setGlyphSource(glyphIcon);
+      return sheets;
+    }
+    case WindowId::FoMetGra: return new TFoMetGra(parent);
+    case WindowId::FoPrint: return new TFoPrint(parent);
+    case WindowId::FgrTxtMorva: return new TFgrTxtMorva(state, parent);
+    case WindowId::FoSpeLin: return new TFoSpeLin(state.folder(), parent);
+    case WindowId::FoStampa: return new TFoStampa(state.folder(), parent);
     default: return nullptr;
   }
 }
