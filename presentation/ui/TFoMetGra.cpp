@@ -28,6 +28,7 @@ TFoMetGra::~TFoMetGra() = default;
 void TFoMetGra::prepare(const WorkFolder& folder, const std::string& name, const ViewerSize& size) {
   metafile_.reset();
   resize(size.width, size.height);
+  placeCloseButton();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
@@ -54,9 +55,14 @@ void TFoMetGra::paintEvent(QPaintEvent*) {
 
 void TFoMetGra::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  placeCloseButton();
+  update();
+}
+
+void TFoMetGra::placeCloseButton() {
+  // Anchored to the bottom right corner.
   const QSize button = close_->sizeHint().expandedTo(QSize(80, 26));
   close_->setGeometry(width() - button.width() - 8, height() - button.height() - 8, button.width(), button.height());
-  update();
 }
 
 }  // namespace qx

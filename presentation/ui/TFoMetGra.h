@@ -41,6 +41,8 @@ class TFoMetGra : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void placeCloseButton();
+
   std::optional<Metafile> metafile_;
   QPushButton* close_ = nullptr;
 };

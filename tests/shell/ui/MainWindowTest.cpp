@@ -129,10 +129,10 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BitBtnInputA", "Inserim Dati Nascita", false, 1},
       {"BitBtnCancel", "Eliminaz Dati Nascita", false, 1},
       {"BitBtn1", "Modifica Dati Nascita / Crea Testo", false, 1},
-      {"BBOriz", "Orizzontale 1 ", false, 1},
-      {"BBVert", "Verticale 1", false, 1},
-      {"BBoriz2", "Orizzontale 2", false, 1},
-      {"BBvert2", "Verticale 2", false, 1},
+      {"BBOriz", "Orizzontale 1 ", true, 1},
+      {"BBVert", "Verticale 1", true, 1},
+      {"BBoriz2", "Orizzontale 2", true, 1},
+      {"BBvert2", "Verticale 2", true, 1},
       {"BBSintomi", "Sintomi", true, 2},
       {"BitBtn2", "Rimedi", true, 2},
       {"BitBtn3", "Terapie", true, 2},
@@ -145,8 +145,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BIlvo1", "Ilvo-1", true, 2},
       {"BIlvo2", "Ilvo-2", true, 2},
       {"BitBtnVarOrbAsp", "Variaz Orbite Aspetti", true, 3},
-      {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), false, 3},
-      {"BitBtn22", "Spessore Linee", false, 3},
+      {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), true, 3},
+      {"BitBtn22", "Spessore Linee", true, 3},
       {"BButility", "Utility Ricerca", false, 3},
       {"BBSalva", "Backup/Ripristino  Dati di Nascita e Testi ", false, 3},
       {"BitBtnNomeCognome", "Nome Cognome", true, 0},
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
   EXPECT_EQ(find<QPushButton>("BitBtnNomeCognome")->toolTip(), "Cambia Personalizzazione");
   EXPECT_EQ(find<QPushButton>("BBlk")->toolTip(), "Sblocca/Blocca");
   EXPECT_EQ(find<QLabel>("Image9")->toolTip(), "Chiudi il Programma");
-  EXPECT_FALSE(find<QToolButton>("SBtipoStamp")->isEnabled());
+  EXPECT_TRUE(find<QToolButton>("SBtipoStamp")->isEnabled());
   EXPECT_EQ(find<QComboBox>("Cbox1")->maxVisibleItems(), 25);
   EXPECT_EQ(find<QWidget>("Panel9")->palette().color(QPalette::Window), QColor(0xFE, 0xE2, 0xBA));
   EXPECT_EQ(find<QGroupBox>("PanelGrafici")->title(), "Grafici Riassuntivi Stampabili");
@@ -301,6 +301,30 @@ TEST_F(MainWindowTest, SecondStartLeavesTheArchiveAlone) {
   EXPECT_EQ(qx::readTextLines(file("OpzioneT/Sole.tm1"))[2], "3");
   window = std::move(again);
   EXPECT_EQ(find<QComboBox>("Cbox1")->count(), 2);
+}
+
+// Each sheet command reloads the subject and shows the sheet window with its
+// sheet; closing the sheet window brings the main window back.
+TEST_F(MainWindowTest, SheetCommandsShowTheirSheets) {
+  start();
+  const struct {
+    const char* name;
+    int code;
+    const char* orientation;
+  } sheets[] = {{"BBOriz", 16, "L"}, {"BBVert", 5, "P"}, {"BBoriz2", 17, "L"}, {"BBvert2", 18, "P"}};
+  QWidget* sheetWindow = window->windows().window(qx::WindowId::FgrNaMorva);
+  ASSERT_TRUE(window->windows().isBuilt(qx::WindowId::FgrNaMorva));
+  for (const auto& sheet : sheets) {
+    SCOPED_TRACE(sheet.name);
+    QTest::mouseClick(find<QPushButton>(sheet.name), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetWindow->isVisible(); }, 5000));
+    EXPECT_EQ(state.SheetCode, sheet.code);
+    EXPECT_EQ(state.SheetOrientation, sheet.orientation);
+    EXPECT_TRUE(state.drawing().OwnerWindow);
+    QTest::keyClick(sheetWindow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetWindow->isVisible(); }, 5000));
+    EXPECT_FALSE(state.drawing().OwnerWindow);
+  }
 }
 
 TEST_F(MainWindowTest, BackupPlaceholderIsPutBackAtActivation) {
