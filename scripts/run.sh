@@ -16,7 +16,7 @@ work="${1:-$HOME/QxMorva}"
 bash "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$root/build/run" -DCMAKE_BUILD_TYPE=Release \
   -DQXMORVA_BUILD_TESTS=OFF -DQXMORVA_BUILD_BENCH=OFF -DQXMORVA_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$root/build/run" -j"$(nproc)" --target qxmorva
+cmake --build "$root/build/run" -j"$(nproc)" --target qxmorva qxmorva-render
 program="$root/build/run/shell/ui/qxmorva"
 
 mkdir -p "$work"
