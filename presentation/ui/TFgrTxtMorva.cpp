@@ -113,7 +113,7 @@ void TFgrTxtMorva::layOutPanel() {
   reset_->setGeometry(rectOf(layout.resetButton));
   // The advice fits its three lines of 3 units.
   QFont font = labels_[0]->font();
-  font.setPixelSize(std::max(8, int(layout.labels[0].height * 0.8)));
+  font.setPixelSize(std::max(9, int(layout.labels[0].height * 0.9)));
   for (QLabel* label : labels_) {
     label->setFont(font);
   }
