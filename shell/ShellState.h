@@ -23,6 +23,7 @@
 #include "Extended.h"
 #include "LineSettings.h"
 #include "OrbFiles.h"
+#include "Sheets.h"
 #include "UserName.h"
 #include "WorkFolder.h"
 
@@ -33,10 +34,10 @@ inline constexpr std::string_view kNoPrinterWarning =
 
 // `SheetCode` values set by the main window's commands.
 inline constexpr int kCalibrationSheet = 0;
-inline constexpr int kVertical1Sheet = 5;
-inline constexpr int kHorizontal1Sheet = 16;
-inline constexpr int kHorizontal2Sheet = 17;
-inline constexpr int kVertical2Sheet = 18;
+inline constexpr int kVertical1Sheet = kSheetVertical1;  // 5; the sheets themselves: Sheets.h
+inline constexpr int kHorizontal1Sheet = kSheetHorizontal1;  // 16
+inline constexpr int kHorizontal2Sheet = kSheetHorizontal2;  // 17
+inline constexpr int kVertical2Sheet = kSheetVertical2;  // 18
 
 // The house system the main window computes with.
 inline constexpr std::string_view kMainHouseSystem = "CASE_MEDIE";
