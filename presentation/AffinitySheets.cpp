@@ -139,10 +139,10 @@ namespace {
 
 void drawTables(Drawing& drawing, const Constitution& c, SheetPosition elementary, SheetPosition elementaryHumours,
                 SheetPosition seasonal, SheetPosition seasonalHumours) {
-  drawConstitutionTable(drawing, c.elementary, elementary.y, elementary.x);
-  drawHumourTable(drawing, c.elementary, elementaryHumours.y, elementaryHumours.x);
-  drawConstitutionTable(drawing, c.seasonal, seasonal.y, seasonal.x);
-  drawHumourTable(drawing, c.seasonal, seasonalHumours.y, seasonalHumours.x);
+  drawSheetConstitutionTable(drawing, c.elementary, elementary.y, elementary.x);
+  drawSheetHumourTable(drawing, c.elementary, elementaryHumours.y, elementaryHumours.x);
+  drawSheetConstitutionTable(drawing, c.seasonal, seasonal.y, seasonal.x);
+  drawSheetHumourTable(drawing, c.seasonal, seasonalHumours.y, seasonalHumours.x);
 }
 
 }  // namespace

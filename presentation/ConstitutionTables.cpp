@@ -56,7 +56,7 @@ void columnLabel(Drawing& drawing, std::string_view text, Extended labelTop, Ext
 
 }  // namespace
 
-void drawConstitutionTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x) {
+void drawSheetConstitutionTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x) {
   const Extended y0 = y + 23, x0 = x + 12;
   const bool elementary = table.assignment == ElementAssignment::Elementary;
   const ConstitutionTexts& texts = elementary ? kElementaryTexts : kSeasonalTexts;
@@ -119,7 +119,7 @@ void drawConstitutionTable(Drawing& drawing, const ConstitutionTable& table, Ext
   cellText(drawing, std::to_string(table.total), kCellFont, totalTop, x0 + 4 * kCell, kCell, kCell, kWhite);
 }
 
-void drawHumourTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x) {
+void drawSheetHumourTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x) {
   const Extended y0 = y + 14, x0 = x;
   const Humours humours = humoursOf(table);
   const Extended w = kHumourColumn, h = kCell;

@@ -36,10 +36,10 @@ inline constexpr Extended kHumourTableWidth = 60;
 // "STOFFA ELEMENTARE" (elementary) or "STOFFA STAGIONALE" (seasonal): the
 // grid's first element row begins 23 units below the corner and 12 units to
 // its right (the row labels stand in those 12 units).
-void drawConstitutionTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x);
+void drawSheetConstitutionTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x);
 
 // "ATTRIBUZIONE UMORALE" "(Elementare)" or "(Stagionale)": the first row
 // begins 14 units below the corner.
-void drawHumourTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x);
+void drawSheetHumourTable(Drawing& drawing, const ConstitutionTable& table, Extended y, Extended x);
 
 }  // namespace qx
