@@ -6,7 +6,10 @@
 #include "TFgrMorva.h"
 #include "TFgrNaMorva.h"
 #include "TFgrTxtMorva.h"
+#include "TFoAggRep.h"
+#include "TFoAggiorna.h"
 #include "TFoIstDef.h"
+#include "TFoMainArc.h"
 #include "TFoMali.h"
 #include "TFoMetGra.h"
 #include "TFoNomUte.h"
@@ -22,6 +25,7 @@
 #include "TFoSpeLin.h"
 #include "TFoStampa.h"
 #include "TFoTerapi.h"
+#include "TFoUtilit.h"
 
 namespace qx {
 
@@ -91,6 +95,10 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FgrTxtMorva: return new TFgrTxtMorva(state, parent);
     case WindowId::FoSpeLin: return new TFoSpeLin(state.folder(), parent);
     case WindowId::FoStampa: return new TFoStampa(state.folder(), parent);
+    case WindowId::FoMainArc: return new TFoMainArc(state.folder(), parent);
+    case WindowId::FoAggRep: return new TFoAggRep(state.folder(), parent);
+    case WindowId::FoAggiorna: return new TFoAggiorna(state.folder(), parent);
+    case WindowId::FoUtilit: return new TFoUtilit(state.folder(), parent);
     default: return nullptr;
   }
 }

@@ -136,8 +136,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BBSintomi", "Sintomi", true, 2},
       {"BitBtn2", "Rimedi", true, 2},
       {"BitBtn3", "Terapie", true, 2},
-      {"BitBtn4", "Database Primario", false, 2},
-      {"BBaggRep", "Repertorio Terapie", false, 2},
+      {"BitBtn4", "Database Primario", true, 2},
+      {"BBaggRep", "Repertorio Terapie", true, 2},
       {"BitBtn5", "Segnature Astrologiche / S", true, 2},
       {"BitBtn6", QStringLiteral("Debilità Astrologiche / T"), true, 2},
       {"BitBtn7", "Piante e Principi Attivi", true, 2},
@@ -147,10 +147,10 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BitBtnVarOrbAsp", "Variaz Orbite Aspetti", true, 3},
       {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), true, 3},
       {"BitBtn22", "Spessore Linee", true, 3},
-      {"BButility", "Utility Ricerca", false, 3},
+      {"BButility", "Utility Ricerca", true, 3},
       {"BBSalva", "Backup/Ripristino  Dati di Nascita e Testi ", false, 3},
       {"BitBtnNomeCognome", "Nome Cognome", true, 0},
-      {"EdAggiorna", "Aggiornam.", false, 0},
+      {"EdAggiorna", "Aggiornam.", true, 0},
       {"BBistruz", "Istruzioni.pdf", true, 0},
       {"BBdispensa", "Dispensa.pdf", true, 0},
       {"BBApriTesto", "Apri Testo", true, 0},
@@ -554,7 +554,9 @@ TEST_F(MainWindowTest, RemedyConsultationCommands) {
   }
   // "Terapie" and "Debilità Astrologiche / T" show the windows made at start.
   const std::pair<const char*, qx::WindowId> kept[] = {{"BitBtn3", qx::WindowId::FoTerapi},
-                                                      {"BitBtn6", qx::WindowId::FoMali}};
+                                                      {"BitBtn6", qx::WindowId::FoMali},
+                                                      {"BitBtn4", qx::WindowId::FoMainArc},
+                                                      {"BBaggRep", qx::WindowId::FoAggRep}};
   for (const auto& [command, id] : kept) {
     SCOPED_TRACE(command);
     QWidget* shown = nullptr;
@@ -562,6 +564,33 @@ TEST_F(MainWindowTest, RemedyConsultationCommands) {
       shown = QApplication::activeModalWidget();
       if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
     });
+    QTest::mouseClick(find<QPushButton>(command), Qt::LeftButton);
+    EXPECT_EQ(shown, window->windows().window(id));
+  }
+}
+
+// The update window (top band) and the search utility (third tab) are placed
+// windows made at start; the update window may first say that it found no
+// update medium.
+TEST_F(MainWindowTest, UpdateAndSearchUtilityCommands) {
+  start();
+  find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+  const std::pair<const char*, qx::WindowId> placed[] = {{"EdAggiorna", qx::WindowId::FoAggiorna},
+                                                        {"BButility", qx::WindowId::FoUtilit}};
+  for (const auto& [command, id] : placed) {
+    SCOPED_TRACE(command);
+    QWidget* shown = nullptr;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->accept();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !shown) {
+        shown = dialog;
+        dialog->reject();
+      }
+    });
+    answer.start(50);
     QTest::mouseClick(find<QPushButton>(command), Qt::LeftButton);
     EXPECT_EQ(shown, window->windows().window(id));
   }
