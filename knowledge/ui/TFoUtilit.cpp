@@ -16,6 +16,7 @@
 #include "ConsultationControls.h"
 #include "EditableTexts.h"
 #include "GuardedAction.h"
+#include "Questions.h"
 
 namespace qx {
 
@@ -188,10 +189,9 @@ void TFoUtilit::memosEdited() {
 
 void TFoUtilit::search() {
   if (model_.hasCorrection()) {
-    QMessageBox question(QMessageBox::Question, windowTitle(), fromCp1252(SearchUtility::kSaveQuestion),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("SaveQuestion"));
-    const int answer = question.exec();
+    const QMessageBox::StandardButton answer =
+        askQuestion(this, fromCp1252(SearchUtility::kSaveQuestion),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QStringLiteral("SaveQuestion"));
     if (answer == QMessageBox::Cancel) return;
     if (answer == QMessageBox::Yes) {
       save();

@@ -19,6 +19,7 @@
 #include "ConsultationControls.h"
 #include "EditableTexts.h"
 #include "GuardedAction.h"
+#include "Questions.h"
 
 namespace qx {
 
@@ -166,6 +167,11 @@ void RecordEditorWindow::buildCommonControls(const EditorWindowTexts& texts) {
   static_cast<QFrame*>(panelSalva_)->setFrameStyle(QFrame::Panel | QFrame::Raised);
   static_cast<QFrame*>(panelSalva_)->setLineWidth(2);
   panelSalva_->setAutoFillBackground(true);
+  {
+    QPalette colours = panelSalva_->palette();
+    colours.setColor(QPalette::Window, QColor(0xFE, 0xE2, 0xBA));
+    panelSalva_->setPalette(colours);
+  }
   auto* panel = new QGridLayout(panelSalva_);
   panel->setContentsMargins(16, 12, 16, 12);
   QLabel* attention = captionLabel(panelSalva_, QStringLiteral("ATTENZIONE:"), true);
@@ -411,8 +417,8 @@ bool RecordEditorWindow::saveAsNew() {
 
 bool RecordEditorWindow::remove(bool ask) {
   if (!model_.canDelete()) return false;
-  if (ask && QMessageBox::question(this, windowTitle(), texts_.deleteQuestion, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::No) != QMessageBox::Yes)
+  if (ask && askQuestion(this, texts_.deleteQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                         QStringLiteral("DeleteQuestion")) != QMessageBox::Yes)
     return false;
   SaveResult result = SaveResult::RecordChanged;
   if (!runGuardedAction(this, [this, &result] { result = model_.remove(); })) return false;
@@ -485,6 +491,7 @@ bool RecordEditorWindow::mayClose() {
   delete1_->setEnabled(check.canDelete);
   const QSize size = panelSalva_->sizeHint().expandedTo(QSize(440, 0));
   panelSalva_->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+  limit_->hide();
   panelSalva_->show();
   panelSalva_->raise();
   return false;
