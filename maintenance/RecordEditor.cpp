@@ -132,6 +132,11 @@ std::optional<std::size_t> RecordEditor::typeKey(char key) {
 
 void RecordEditor::clearPrefix() { prefix_.clear(); }
 
+std::optional<std::size_t> RecordEditor::entryForName(std::string_view name) const {
+  if (reordering_ || order_ != ListOrder::First || name.empty() || entryTexts_.empty()) return std::nullopt;
+  return positionForPrefix(entryTexts_, name);
+}
+
 std::optional<std::size_t> RecordEditor::find(std::string_view text) {
   const std::string wanted = upperCaseText(text);
   const std::vector<ListEntry>& shown = entries();

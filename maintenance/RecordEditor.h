@@ -107,6 +107,11 @@ class RecordEditor {
   void clearPrefix();
   const std::string& prefix() const { return prefix_.text(); }
 
+  // The entry a name being typed into the form reaches: with the list by the
+  // first key, the first entry that begins with it (as the "Cerca" box
+  // reaches one); none otherwise.
+  std::optional<std::size_t> entryForName(std::string_view name) const;
+
   // "trova": the next entry whose text, in capitals, holds `text` in
   // capitals; from the first entry after a restart or after the last hit.
   // None at the end of the list (the next press starts from the top).

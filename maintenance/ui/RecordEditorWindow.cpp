@@ -330,6 +330,8 @@ void RecordEditorWindow::fieldEdited(std::size_t field) {
     text = toCp1252(edit->text());
   else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
     text = storedText(memo);
+  // A name being typed takes the list to it.
+  if (field == 0) selectLine(list_, model_.entryForName(text));
   model_.edit(field, std::move(text));
   showLengthWarning(widget, model_.overCapacity(field));
   showCommands();

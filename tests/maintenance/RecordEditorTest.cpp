@@ -226,6 +226,14 @@ TEST_F(RemedyEditorTest, TheSearchBoxCapitalisesEveryKeyByNameAndTheFirstByIndic
   EXPECT_EQ(editor.prefix(), "In");
 }
 
+TEST_F(RemedyEditorTest, ANameBeingTypedTakesTheListToIt) {
+  EXPECT_EQ(editor.entryForName("mel"), editor.entryOf(3));  // Melissa (1)
+  EXPECT_EQ(editor.entryForName("Menta"), editor.entryOf(9));
+  EXPECT_EQ(editor.entryForName(""), std::nullopt);
+  editor.setOrder(ListOrder::Second);
+  EXPECT_EQ(editor.entryForName("mel"), std::nullopt);
+}
+
 TEST_F(RemedyEditorTest, RecordsWithTheSameKeysAreToldApart) {
   auto records = qx::readRemedyRecords(base.work());
   records.push_back(records[2]);

@@ -57,6 +57,11 @@ TEST_F(MainArcTest, OpensWithTheListByNameAndLoadsTheClickedRecord) {
   EXPECT_EQ(text(window, "EdProd"), "");
   EXPECT_EQ(text(window, "EdNumRec"), "");
   EXPECT_FALSE(enabled(window, "BBelimina"));
+
+  // A name typed into the form takes the list by name to it.
+  click(window, "RBprod");
+  typeAtEnd(control<QLineEdit>(window, "EdProd"), "mel");
+  EXPECT_EQ(control<QListWidget>(window, "ListBox1")->currentItem()->text(), "Melissa (1)**Ansia");
 }
 
 TEST_F(MainArcTest, TypingSavingAndSavingAsNew) {
