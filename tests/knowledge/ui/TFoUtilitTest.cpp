@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FileSizeLimit.h"
 #include "KnowledgeFiles.h"
 #include "knowledge/RemedyBaseBuilder.h"
 #include "WidgetTestSupport.h"
+#include "knowledge/KnowledgeTestSupport.h"
 
 namespace qxtest {
 namespace {
@@ -132,6 +134,29 @@ TEST_F(UtilitTest, ChangingThePhraseTakesTheSaveAway) {
   EXPECT_EQ(text("Edit2"), "9/100");
   click("RadioButton5");
   EXPECT_TRUE(control<QRadioButton>("RBnote")->isChecked());
+}
+
+// A disk that fills up while a correction is saved: the error box, the record
+// as it was, and the correction still there to be saved again.
+TEST_F(UtilitTest, AFullDiskShowsTheErrorAndKeepsTheRecord) {
+  const std::string before = fileBytes(base.work().resolve(qx::kRemedyFile));
+  click("RBnote");
+  typeInto(control<QLineEdit>("EditCerca"), "arnica");
+  click("BBcerca");
+  auto* after = control<QPlainTextEdit>("Memo2");
+  after->setFocus();
+  after->moveCursor(QTextCursor::End);
+  typeInto(after, " di oliva");
+  MessageCatcher messages;
+  {
+    FileSizeLimit full(4000);
+    click("BBsalva");
+  }
+  EXPECT_EQ(messages.names, QStringList{"GeneralErrorBox"});
+  EXPECT_EQ(fileBytes(base.work().resolve(qx::kRemedyFile)), before);
+  EXPECT_TRUE(control<QWidget>("BBsalva")->isEnabled());
+  click("BBsalva");
+  EXPECT_EQ(notesOf(1), "Fiori di ARNICA in olio di oliva");
 }
 
 }  // namespace
