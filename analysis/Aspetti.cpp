@@ -51,13 +51,6 @@ bool majorMatches(Extended d, const OrbTable& orbs, int index) {
 
 Extended AspectMatch::difference() const { return std::fabs(offset); }
 
-Extended separation(Extended a, Extended b) {
-  Extended d = b - a;
-  if (d < 0) d += 360;
-  if (d > 180) d = 360 - d;
-  return d;
-}
-
 bool withinOrb(Extended d, Extended angle, Extended orb) {
   // For the conjunction (angle 0) this is d < orb, the separation being >= 0.
   return angle - orb < d && d < angle + orb;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Angles.h"  // separation
 #include "ChartRecord.h"
 #include "Extended.h"
 #include "OrbTable.h"
@@ -39,9 +40,6 @@ struct AspectMatch {
 
 // The colours the aspect figures and grids use.
 enum class AspectColour { Red, Aqua, Yellow, Grey, Blue };
-
-// Angular distance of two longitudes folded into 0..180.
-Extended separation(Extended a, Extended b);
 
 // angle - orb < d < angle + orb, both bounds strict: an orb of 0 never matches.
 bool withinOrb(Extended d, Extended angle, Extended orb);

@@ -21,13 +21,6 @@ std::string withPoint(std::string text) {
   return text;
 }
 
-// Blanks and control characters off both ends.
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 }  // namespace
 
 std::string orbFieldText(Extended value) {

@@ -44,6 +44,14 @@ inline Extended tanDeg(Extended x) {
 inline Extended arcsinRad(Extended s) { return std::atan(s / std::sqrt(1 - s * s)); }
 inline Extended radToDeg(Extended r) { return r * 180 / kPi; }
 
+// Angular distance of two longitudes (each in 0..360) folded into 0..180.
+inline Extended separation(Extended a, Extended b) {
+  Extended d = b - a;
+  if (d < 0) d += 360;
+  if (d > 180) d = 360 - d;
+  return d;
+}
+
 // Sign number 1 = Aries .. 12 = Pisces. A longitude of exactly 360 is the
 // start of Aries (sign 1), not a thirteenth sign.
 inline int signIndex(Extended lon) {

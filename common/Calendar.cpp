@@ -31,6 +31,9 @@ Extended julianDay(int gregorian, Extended year, Extended month, Extended day, E
 namespace {
 
 std::string jdToTextWith(Extended jd, bool gregorianRule, bool general) {
+  // Within the range every step below fits its integer, and the minute carry
+  // (a step of 0.864 s) moves x: the loop ends within 35 steps.
+  if (!inCalendarRange(jd)) return kInvalidDateText;
   Extended x = jd + 0.5L;
   for (;;) {
     const Extended z = truncate(x);
@@ -70,7 +73,7 @@ std::string jdToText(Extended jd, bool gregorian) { return jdToTextWith(jd, greg
 
 std::string fileDateText(const std::filesystem::path& file) {
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return "Non Valida";
+  if (::stat(file.c_str(), &st) != 0) return kInvalidDateText;
   const std::time_t seconds = st.st_mtim.tv_sec;
   std::tm local{};
   localtime_r(&seconds, &local);

@@ -13,6 +13,15 @@ constexpr char32_t kHighTable[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+char32_t codePointOf(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHighTable[c - 0x80] : char32_t(c); }
+
+char byteOf(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kHighTable[i] == cp) return char(0x80 + i);
+  return '?';
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
@@ -31,19 +40,12 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-char toCp1252(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
-  for (int i = 0; i < 32; ++i)
-    if (kHighTable[i] == cp) return char(0x80 + i);
-  return '?';
-}
-
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) appendUtf8(out, c < 0x80 ? c : c < 0xA0 ? kHighTable[c - 0x80] : char32_t(c));
+  for (unsigned char c : text) appendUtf8(out, codePointOf(c));
   return out;
 }
 
@@ -84,8 +86,33 @@ std::string utf8ToCp1252(std::string_view text) {
       ++i;
       continue;
     }
-    out += toCp1252(cp);
+    out += byteOf(cp);
     i += extra + 1;
+  }
+  return out;
+}
+
+std::u16string cp1252ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) out += char16_t(codePointOf(c));
+  return out;
+}
+
+std::string utf16ToCp1252(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t unit = text[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      // A pair stands for a character beyond the code page.
+      out += '?';
+      ++i;
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+      out += '?';
+    } else {
+      out += byteOf(unit);
+    }
   }
   return out;
 }

@@ -1,26 +1,31 @@
 #include "RealText.h"
 
+#include <locale.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+
+#include "TextHelpers.h"
 
 namespace qx {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && (isBlank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+std::string_view skipLeadingBlanks(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the longest number at the start of `s` (sign, digits, one
-// separator, digits, optional exponent); 0 when there is none.
+// Length of the longest number at the start of `s`: an optional sign, digits
+// with at most one separator ("." or ",") and at least one digit, then an
+// optional exponent ("E" or "e", an optional sign, digits). 0 when there is
+// none. This is the one grammar of the readers; the writer's form is an
+// instance of it.
 std::size_t numberLength(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -41,22 +46,36 @@ std::size_t numberLength(std::string_view s) {
   return i;
 }
 
+// The value of a text numberLength accepted, correctly rounded (subnormal
+// values included); nothing when it lies beyond the largest finite value.
 std::optional<Extended> convert(std::string_view number) {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
   std::string text(number);
+  for (char& ch : text)
+    if (ch == ',') ch = '.';
+  char* end = nullptr;
+  const Extended value = strtold_l(text.c_str(), &end, c);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// An optional sign and digits, the whole text; nothing beyond the range.
+std::optional<long long> convertInteger(std::string_view text) {
   bool negative = false;
-  std::size_t start = 0;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    start = 1;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
   }
-  for (char& c : text)
-    if (c == ',') c = '.';
-  Extended value = 0;
-  const char* first = text.data() + start;
-  const char* last = text.data() + text.size();
-  const auto result = std::from_chars(first, last, value);
-  if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
-  return negative ? -value : value;
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (!isDigit(c)) return std::nullopt;
+  unsigned long long magnitude = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (result.ec != std::errc()) return std::nullopt;
+  constexpr unsigned long long kMax = std::numeric_limits<long long>::max();
+  if (magnitude > kMax + (negative ? 1 : 0)) return std::nullopt;
+  if (negative) return magnitude == kMax + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
+  return static_cast<long long>(magnitude);
 }
 
 }  // namespace
@@ -81,36 +100,29 @@ std::string formatRealText(Extended value) {
 }
 
 std::optional<Extended> parseReal(std::string_view text) {
-  text = trimBlanks(text);
-  const std::size_t length = numberLength(text);
-  if (length == 0 || length != text.size()) return std::nullopt;
-  return convert(text);
+  const std::string whole = trimmed(text);
+  const std::size_t length = numberLength(whole);
+  if (length == 0 || length != whole.size()) return std::nullopt;
+  return convert(whole);
 }
 
-std::optional<long long> parseInteger(std::string_view text) {
-  text = trimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  long long value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<long long> parseInteger(std::string_view text) { return convertInteger(trimmed(text)); }
 
 std::optional<Extended> leadingReal(std::string_view line) {
-  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  line = skipLeadingBlanks(line);
   const std::size_t length = numberLength(line);
   if (length == 0) return std::nullopt;
   return convert(line.substr(0, length));
 }
 
 std::optional<long long> leadingInteger(std::string_view line) {
-  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  line = skipLeadingBlanks(line);
   std::size_t i = 0;
   if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
   const std::size_t digitsStart = i;
   while (i < line.size() && isDigit(line[i])) ++i;
   if (i == digitsStart) return std::nullopt;
-  return parseInteger(line.substr(0, i));
+  return convertInteger(line.substr(0, i));
 }
 
 }  // namespace qx

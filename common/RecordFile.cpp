@@ -20,7 +20,7 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordSize
     case Mode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
   }
   fd_ = ::open(path.c_str(), flags, 0644);
-  if (fd_ < 0) throw IoError(ioErrorCodeFromErrno(errno), path_.string());
+  if (fd_ < 0) fail(errno, mode == Mode::Read ? IoAction::Read : IoAction::Write);
 }
 
 RecordFile::~RecordFile() {
@@ -43,14 +43,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   return *this;
 }
 
-void RecordFile::fail(int error) const {
-  (void)error;
-  throw IoError(IoErrorCode::WriteFailed, path_.string());
-}
+void RecordFile::fail(int error, IoAction action) const { throwSystemIoError(action, path_, error); }
 
 std::size_t RecordFile::count() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) throw IoError(IoErrorCode::ReadPastEnd, path_.string());
+  if (::fstat(fd_, &st) != 0) fail(errno, IoAction::Read);
   return static_cast<std::size_t>(st.st_size) / recordSize_;
 }
 
@@ -67,13 +64,14 @@ void RecordFile::readPart(std::size_t index, std::size_t from, std::span<std::ui
   while (done < size) {
     const ssize_t n = ::pread(fd_, out.data() + done, size - done, offset + off_t(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw IoError(IoErrorCode::ReadPastEnd, path_.string());
+    if (n < 0) fail(errno, IoAction::Read);
+    if (n == 0) throw IoError(IoErrorCode::ReadPastEnd, path_.string());
     done += std::size_t(n);
   }
 }
 
 void RecordFile::write(std::size_t index, std::span<const std::uint8_t> record) {
-  if (index > count()) throw IoError(IoErrorCode::ReadPastEnd, path_.string());
+  if (index > count()) throw IoError(IoErrorCode::ReadPastEnd, path_.string(), IoAction::Write);
   const auto offset = static_cast<off_t>(index * recordSize_);
   if (record.size() != recordSize_) throw std::invalid_argument("record of the wrong size");
   const std::size_t size = recordSize_;
@@ -81,17 +79,18 @@ void RecordFile::write(std::size_t index, std::span<const std::uint8_t> record) 
   while (done < size) {
     const ssize_t n = ::pwrite(fd_, record.data() + done, size - done, offset + off_t(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(errno);
+    if (n < 0) fail(errno, IoAction::Write);
+    if (n == 0) fail(EIO, IoAction::Write);
     done += std::size_t(n);
   }
 }
 
 void RecordFile::truncateAfter(std::size_t index) {
-  if (::ftruncate(fd_, static_cast<off_t>((index + 1) * recordSize_)) != 0) fail(errno);
+  if (::ftruncate(fd_, static_cast<off_t>((index + 1) * recordSize_)) != 0) fail(errno, IoAction::Write);
 }
 
 void RecordFile::sync() {
-  if (::fsync(fd_) != 0) fail(errno);
+  if (::fsync(fd_) != 0) fail(errno, IoAction::Write);
 }
 
 }  // namespace qx

@@ -1,13 +1,17 @@
 #pragma once
 // A typed file: a plain sequence of fixed-size records with no header.
 // Records are counted from 0. Every failure (missing file, short read, a
-// write that does not complete) raises IoError carrying the file's name.
+// write that does not complete, a failed sync) raises IoError carrying the
+// file's name and the system's error number, so that a full disk, a missing
+// permission and a failed sync are told apart.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
+
+#include "IoError.h"
 
 namespace qx {
 
@@ -55,7 +59,7 @@ class RecordFile {
   }
 
  private:
-  [[noreturn]] void fail(int error) const;
+  [[noreturn]] void fail(int error, IoAction action) const;
 
   std::filesystem::path path_;
   std::size_t recordSize_;

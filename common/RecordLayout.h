@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Extended.h"
+#include "LittleEndian.h"
 #include "RealCodecs.h"
 #include "ShortString.h"
 
@@ -65,21 +66,16 @@ class FixedRecord {
   }
 
   std::int32_t integer(const Field& f) const {
-    const std::uint8_t* p = bytes_.data() + f.offset;
     switch (f.type) {
-      case FieldType::Int8: return static_cast<std::int8_t>(p[0]);
-      case FieldType::Int16: return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-      case FieldType::Int32:
-        return static_cast<std::int32_t>(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                                         (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24));
+      case FieldType::Int8: return readSigned(bytes_.data() + f.offset, 1);
+      case FieldType::Int16: return readSigned(bytes_.data() + f.offset, 2);
+      case FieldType::Int32: return readSigned(bytes_.data() + f.offset, 4);
       default: return 0;
     }
   }
   void setInteger(const Field& f, std::int32_t value) {
-    std::uint8_t* p = bytes_.data() + f.offset;
-    const auto bits = static_cast<std::uint32_t>(value);
     const std::size_t width = f.type == FieldType::Int8 ? 1 : f.type == FieldType::Int16 ? 2 : 4;
-    for (std::size_t i = 0; i < width; ++i) p[i] = std::uint8_t(bits >> (8 * i));
+    writeLittleEndian(bytes_.data() + f.offset, static_cast<std::uint32_t>(value), width);
   }
 
   Extended real(const Field& f) const {

@@ -1,56 +1,59 @@
 #include "TextFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
 #include "IoError.h"
+#include "SafeReplace.h"
 
 namespace qx {
 
-std::vector<std::string> readTextLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    const bool present = std::filesystem::exists(path, ec);
-    throw IoError(present ? IoErrorCode::AccessDenied : IoErrorCode::FileNotFound, path.string());
-  }
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+namespace {
+
+std::vector<std::string> splitLines(const std::vector<std::uint8_t>& bytes) {
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
-    const bool last = end == std::string::npos;
+    const bool last = end == std::string_view::npos;
     if (last) end = content.size();
     std::size_t stop = end;
     if (stop > start && content[stop - 1] == '\r') --stop;
-    lines.emplace_back(content, start, stop - start);
+    lines.emplace_back(content.substr(start, stop - start));
     start = last ? content.size() : end + 1;
   }
   return lines;
 }
 
-void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::string joinLines(const std::vector<std::string>& lines) {
   std::string content;
   for (const std::string& line : lines) {
     content += line;
     content += "\r\n";
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw IoError(ioErrorCodeFromErrno(errno), path.string());
-  out.write(content.data(), std::streamsize(content.size()));
-  out.close();
-  if (!out) throw IoError(IoErrorCode::WriteFailed, path.string());
+  return content;
+}
+
+}  // namespace
+
+std::vector<std::string> readTextLines(const std::filesystem::path& path) { return splitLines(readWholeFile(path)); }
+
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  replaceFileContents(path, joinLines(lines));
 }
 
 void appendTextLine(const std::filesystem::path& path, std::string_view line) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) throw IoError(ioErrorCodeFromErrno(errno), path.string());
-  out.write(line.data(), std::streamsize(line.size()));
-  out.write("\r\n", 2);
-  out.close();
-  if (!out) throw IoError(IoErrorCode::WriteFailed, path.string());
+  std::vector<std::uint8_t> bytes;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) bytes = readWholeFile(path, line.size() + 4);
+  // A last line that a crash left without its line end gets one, so that the
+  // new line stands on its own.
+  if (!bytes.empty() && bytes.back() != '\n') {
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  bytes.insert(bytes.end(), line.begin(), line.end());
+  bytes.push_back('\r');
+  bytes.push_back('\n');
+  replaceFileContents(path, bytes);
 }
 
 const std::string& lineAt(const std::vector<std::string>& lines, std::size_t index,

@@ -12,13 +12,18 @@
 
 namespace qx {
 
-// All lines of the file; a missing or unreadable file raises IoError.
+// All lines of the file; a missing or unreadable file, or a read that fails
+// part way, raises IoError.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);
 
-// Writes the file anew, every line followed by CR LF.
+// Writes the file anew, every line followed by CR LF, in one crash-safe
+// replacement (SafeReplace.h): after a crash or on a full disk the file holds
+// its old lines or its new ones, never a part.
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Appends one line (CR LF) to the file, creating it when missing.
+// Appends one line (CR LF) to the file, creating it when missing; the file
+// is replaced as a whole, as above. A last line without its line end is
+// ended first.
 void appendTextLine(const std::filesystem::path& path, std::string_view line);
 
 // Line `index` (from 0) of `lines`, or raises IoError(ReadPastEnd) naming

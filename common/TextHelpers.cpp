@@ -24,6 +24,12 @@ std::string upperCaseText(std::string_view s) {
 
 std::string repeatChar(int n, char c) { return n > 0 ? std::string(std::size_t(n), c) : std::string(); }
 
+std::string trimmed(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
 std::string trimTrailingBlanks(std::string_view s) {
   std::string out(s.substr(0, 80));
   while (!out.empty() && out.back() == ' ') out.pop_back();

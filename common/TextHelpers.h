@@ -16,6 +16,9 @@ std::string upperCaseText(std::string_view s);
 
 std::string repeatChar(int n, char c);
 
+// Blanks and control characters (bytes up to 0x20) off both ends.
+std::string trimmed(std::string_view s);
+
 // Removes the blanks at the end (the text taken as a short string of 80).
 std::string trimTrailingBlanks(std::string_view s);
 

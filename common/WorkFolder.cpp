@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Cp1252.h"
+#include "IoError.h"
 
 namespace qx {
 
@@ -12,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 char foldCase(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::vector<std::string> splitComponents(std::string_view name) {
   std::vector<std::string> parts;
@@ -41,6 +44,14 @@ std::string matchEntry(const fs::path& folder, const std::string& component) {
 }
 
 }  // namespace
+
+bool staysInWorkFolder(std::string_view name) {
+  if (!name.empty() && (name.front() == '\\' || name.front() == '/')) return false;
+  if (name.size() >= 2 && isLetter(name[0]) && name[1] == ':') return false;
+  for (const std::string& part : splitComponents(name))
+    if (part == "..") return false;
+  return true;
+}
 
 bool sameFileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -73,6 +84,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 WorkFolder::WorkFolder(fs::path root) : root_(std::move(root)) {}
 
 fs::path WorkFolder::resolveComponents(std::string_view name, bool createFolders) const {
+  if (!staysInWorkFolder(name)) throw IoError(IoErrorCode::InvalidFileName, cp1252ToUtf8(name));
   const std::vector<std::string> parts = splitComponents(cp1252ToUtf8(name));
   // Fast path: the name exists exactly as written.
   fs::path direct = root_;

@@ -9,6 +9,12 @@
 // folders are named. Writers use `pathForWrite`, which also creates any missing
 // folders, so a new file never appears beside an existing one that differs only
 // in case.
+//
+// Names never leave the working folder: a name taken from a hand-off file or
+// typed by the user that holds a ".." component, starts with "\" or "/" (an
+// absolute path) or with a drive prefix ("C:") is refused with
+// IoError(InvalidFileName) naming the text, by every member below. Paths the
+// program hands to the desktop come from here too.
 
 #include <filesystem>
 #include <string>
@@ -24,7 +30,8 @@ class WorkFolder {
   const std::filesystem::path& root() const { return root_; }
 
   // The real path of `name`: existing components matched without regard to
-  // case, missing ones spelt as given.
+  // case, missing ones spelt as given. A name that would leave the folder
+  // raises IoError(InvalidFileName).
   std::filesystem::path resolve(std::string_view name) const;
 
   // As `resolve`, creating the missing folders on the way to the file.
@@ -43,6 +50,10 @@ class WorkFolder {
 
   std::filesystem::path root_;
 };
+
+// Whether `name` stays inside the working folder: no ".." component, not
+// absolute, no drive prefix.
+bool staysInWorkFolder(std::string_view name);
 
 // Case-blind comparison of two file-name components (ASCII letters fold).
 bool sameFileName(std::string_view a, std::string_view b);

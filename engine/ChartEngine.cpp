@@ -82,41 +82,45 @@ void ChartEngine::computeChart() {
   } reset{computing_};
   ChartRecord& c = chart_;
 
-  // 1. The current subject's records.
+  // The current subject's records.
+  const std::filesystem::path birthPath = folder_.resolve("TMPR.ST2");
   {
     const RecordFile index(folder_.resolve("TMPR.ST1"), IndexRecord::kSize, RecordFile::Mode::Read);
     currentIndex_ = index.readRecord<IndexRecord>(0);
-    const RecordFile birth(folder_.resolve("TMPR.ST2"), BirthRecord::kSize, RecordFile::Mode::Read);
+    const RecordFile birth(birthPath, BirthRecord::kSize, RecordFile::Mode::Read);
     currentBirth_ = birth.readRecord<BirthRecord>(0);
   }
 
-  // 2. Date, time and correction; every "." of the date field becomes ",".
+  // Date, time and correction from the date key; every "." of the key becomes
+  // ",". A date, time or correction that cannot be a birth's is refused
+  // before it reaches the calendar and the ephemeris.
   std::string dateKey = currentBirth_.DateKey();
   for (char& ch : dateKey)
     if (ch == '.') ch = ',';
   currentBirth_.setDateKey(dateKey);
   dateKey.resize(20, ' ');
-  c.DateTimeText = dateKey.substr(6, 2) + "/" + dateKey.substr(4, 2) + "/" + dateKey.substr(0, 4) + " " +
-                   dateKey.substr(8, 2) + ":" + dateKey.substr(10, 2);
+  c.DateTimeText = dateTimeTextOfDateKey(dateKey);
   const auto corr = parseReal(dateKey.substr(12, 5));
-  if (!corr) throw IoError(IoErrorCode::InvalidNumber, folder_.resolve("TMPR.ST2").string());
+  if (!corr || std::fabs(*corr) > kLargestCorrection) throw IoError(IoErrorCode::InvalidNumber, birthPath.string());
   c.Corr = *corr;
 
-  // 3. Coordinates and place.
+  // Coordinates and place.
   const std::string place = currentBirth_.PlaceField();
   c.CoordText = place.substr(0, 12);
   c.PlaceText = cleanPlaceText(place.size() > 12 ? std::string_view(place).substr(12, 28) : std::string_view());
 
-  // 4. Calendar.
+  // The calendar: "GR" Gregorian, anything else Julian.
   c.Gregorian = currentBirth_.CalendarCode() == "GR" ? 1 : 0;
 
-  // 5-6. The instant in UT.
+  // The instant in UT: the local clock time of the birth plus the correction.
   const std::string& dt = c.DateTimeText;
   const int day = digitsAt(dt, 0, 2), month = digitsAt(dt, 3, 2), year = digitsAt(dt, 6, 4);
   const int hour = digitsAt(dt, 11, 2), minute = digitsAt(dt, 14, 2);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    throw IoError(IoErrorCode::InvalidNumber, birthPath.string());
   c.JdUt = julianDay(c.Gregorian, year, month, day, hour, minute) + c.Corr / 24;
 
-  // 7-8. Houses: Placidus, then the chart's equal houses from the Ascendant.
+  // Houses: Placidus, then the chart's equal houses from the Ascendant.
   const GeoPosition where = geoPositionOfCoordinates(c.CoordText);
   HouseState houses{c.Cusp, c.LocalSiderealTime, c.McRadians, c.AscRadians};
   for (std::string_view system : {kPlacidus, kEqualFromAscendant}) {
@@ -128,7 +132,9 @@ void ChartEngine::computeChart() {
   c.McRadians = houses.mcRadians;
   c.AscRadians = houses.ascRadians;
 
-  // 9-10. Every body with its motion; the retrograde marks.
+  // Every body with its motion: a negative longitude marks a body moving
+  // backwards; the retrograde marks are taken from it and the longitudes made
+  // positive again. The two nodes share the mark of the lunar node.
   qx::evaluateWithMotion(ephemeris_, c, 0, c.JdUt);
   const bool nodeBackwards = c.Lon[kLunarNode] < 0;
   for (int i = 1; i <= kMarkCount; ++i) {
@@ -137,7 +143,7 @@ void ChartEngine::computeChart() {
   }
   c.RetroMark[kNorthNode] = c.RetroMark[kSouthNode] = nodeBackwards ? "r" : " ";
 
-  // 11. Outside the valid range the minor bodies are cleared.
+  // Outside the valid range the minor bodies are cleared.
   if (!inValidRange(c.JdUt)) {
     for (int i = kCeres; i <= kChiron; ++i) {
       c.Lon[i] = 0;
@@ -146,14 +152,15 @@ void ChartEngine::computeChart() {
     }
   }
 
-  // 12. Signs, in the raw layout.
+  // Signs, in the raw layout.
   for (int i = 1; i <= kMarkCount; ++i) c.SignOf[i] = std::uint8_t(signIndex(c.Lon[i]));
 
-  // 13. Texts.
+  // The texts of the correction and of the Julian Day.
   c.CorrText = signedCorrText(c.Corr);
   c.JdText = "JD=" + generalFloatText(c.JdUt).substr(0, 12);
 
-  // 14. The display layout of indices 8 to 11.
+  // The display layout of indices 8 to 11: the nodes, the Ascendant and the
+  // Midheaven.
   c.Lon[kNorthNode] = c.Lon[kLunarNode];
   c.Lon[kSouthNode] = normalize360(c.Lon[kNorthNode] + 180);
   c.Lon[kAscendant] = c.Cusp[1];

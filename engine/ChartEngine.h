@@ -18,6 +18,9 @@
 
 namespace qx {
 
+// The largest time correction a birth record may hold, in hours.
+inline constexpr Extended kLargestCorrection = 24;
+
 // One evaluation into `chart` (raw layout). `body` 0 computes every body
 // 1..19 in the order Sun, Moon, 3..10, 11, 12, 13 (the Ascendant, cusp 1, latitude
 // 0), 15..19 (14 is left to the caller); 1..19 that body, preceded by the Sun
@@ -57,7 +60,9 @@ class ChartEngine {
   // every body with its motion, retrograde marks, signs, texts, and the display
   // layout of indices 8 to 11. The node and apogee kinds are those held in the
   // chart record. A missing or short file raises IoError; a correction text
-  // that is not a number raises IoError(InvalidNumber) naming "TMPR.ST2".
+  // that is not a number or lies beyond kLargestCorrection hours, and a month,
+  // day, hour or minute out of its range, raise IoError(InvalidNumber) naming
+  // "TMPR.ST2".
   void computeChart();
 
   // The current subject's records as the last computeChart read them (the

@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include "Angles.h"
 #include "IoError.h"
+#include "LittleEndian.h"
+#include "SafeReplace.h"
 
 namespace qx {
 
@@ -28,7 +30,7 @@ const std::vector<std::uint8_t>& CorrectionFiles::contents(CachedFile& file) {
     file.path = folder_.resolve(file.name);
     if (::stat(file.path.c_str(), &st) != 0) {
       file.loaded = false;
-      throw IoError(IoErrorCode::FileNotFound, file.path.string());
+      throwSystemIoError(IoAction::Read, file.path, errno);
     }
   }
   const bool unchanged = file.loaded && file.device == st.st_dev && file.inode == st.st_ino &&
@@ -36,12 +38,8 @@ const std::vector<std::uint8_t>& CorrectionFiles::contents(CachedFile& file) {
                          file.mtimeSeconds == st.st_mtim.tv_sec && file.mtimeNanoseconds == st.st_mtim.tv_nsec;
   if (unchanged) return file.bytes;
 
-  std::ifstream in(file.path, std::ios::binary);
-  file.bytes.resize(static_cast<std::size_t>(st.st_size));
-  if (!in || !in.read(reinterpret_cast<char*>(file.bytes.data()), std::streamsize(file.bytes.size()))) {
-    file.loaded = false;
-    throw IoError(IoErrorCode::FileNotFound, file.path.string());
-  }
+  file.loaded = false;
+  file.bytes = readWholeFile(file.path);
   file.device = st.st_dev;
   file.inode = st.st_ino;
   file.size = static_cast<unsigned long long>(st.st_size);
@@ -58,20 +56,10 @@ const std::uint8_t* CorrectionFiles::record(CachedFile& file, long index) {
   return bytes.data() + std::size_t(index) * file.recordSize;
 }
 
-namespace {
-
-std::int32_t littleEndian(const std::uint8_t* p, std::size_t width) {
-  if (width == 2) return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-  return static_cast<std::int32_t>(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-                                   (std::uint32_t(p[3]) << 24));
-}
-
-}  // namespace
-
 Extended CorrectionFiles::moonArcSeconds(Extended jd) {
   const long i = dailyRecordIndex(jd, kMoonFileFirstDay);
-  const Extended a = littleEndian(record(moon_, i), 2);
-  const Extended b = littleEndian(record(moon_, i + 1), 2);
+  const Extended a = readSigned(record(moon_, i), 2);
+  const Extended b = readSigned(record(moon_, i + 1), 2);
   Extended value = a + (jd - (i + kMoonFileFirstDay)) * (b - a);
   if (value > 21600) value -= 21600;
   return value;
@@ -79,8 +67,8 @@ Extended CorrectionFiles::moonArcSeconds(Extended jd) {
 
 Extended CorrectionFiles::apogeeArcSeconds(Extended jd) {
   const long i = dailyRecordIndex(jd, kApogeeFileFirstDay);
-  const Extended a = littleEndian(record(apogee_, i), 4);
-  const Extended b = littleEndian(record(apogee_, i + 1), 4);
+  const Extended a = readSigned(record(apogee_, i), 4);
+  const Extended b = readSigned(record(apogee_, i + 1), 4);
   return a + (jd - (i + kApogeeFileFirstDay)) * (b - a);
 }
 

@@ -119,7 +119,7 @@ DrawingStateGuard::~DrawingStateGuard() {
   state_.Wheel = wheel_;
 }
 
-Extended printerScaleFor(int pageWidth) { return Extended(pageWidth) / 210 * 0.776L; }
+Extended printerScaleFor(Extended pageWidth) { return pageWidth / 210 * 0.776L; }
 
 PrintScaleGuard::PrintScaleGuard(DrawingState& state, DrawTarget& printer, int pageWidth)
     : state_(state),

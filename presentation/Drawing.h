@@ -78,7 +78,9 @@ class DrawingStateGuard {
 };
 
 // The printer scale: the printer's page width in device units / 210 x 0.776.
-Extended printerScaleFor(int pageWidth);
+// The program's one definition: start-up takes it for the default printer,
+// every print for its own page.
+Extended printerScaleFor(Extended pageWidth);
 
 // One printed sheet. While it lives the target is the printer, S is the
 // printer scale of the page width (also kept as PrinterScale), both circle

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "LittleEndian.h"
+
 namespace qx::emf {
 
 enum RecordType : std::uint32_t {
@@ -190,44 +192,30 @@ inline constexpr std::uint32_t kFixedSize = 76;  // the string follows
 
 inline constexpr std::uint32_t padded4(std::uint32_t size) { return (size + 3u) & ~3u; }
 
-// Little-endian reading from a buffer the caller has checked.
-inline std::uint32_t readU32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-         (std::uint32_t(p[3]) << 24);
-}
-inline std::int32_t readI32(const std::uint8_t* p) { return static_cast<std::int32_t>(readU32(p)); }
-inline std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
-inline std::int16_t readI16(const std::uint8_t* p) { return static_cast<std::int16_t>(readU16(p)); }
+// Little-endian reading and writing: the program's one set of helpers
+// (LittleEndian.h), plus the float and in-place forms only metafiles need.
+using qx::putI16;
+using qx::putI32;
+using qx::putU16;
+using qx::putU32;
+using qx::readI16;
+using qx::readI32;
+using qx::readU16;
+using qx::readU32;
+
 inline float readF32(const std::uint8_t* p) {
   const std::uint32_t bits = readU32(p);
   float value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
-
-// Little-endian writing into a growing buffer.
-inline void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-  out.push_back(std::uint8_t(v >> 16));
-  out.push_back(std::uint8_t(v >> 24));
-}
-inline void putI32(std::vector<std::uint8_t>& out, std::int32_t v) { putU32(out, static_cast<std::uint32_t>(v)); }
-inline void putU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
-inline void putI16(std::vector<std::uint8_t>& out, std::int16_t v) { putU16(out, static_cast<std::uint16_t>(v)); }
 inline void putF32(std::vector<std::uint8_t>& out, float v) {
   std::uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   putU32(out, bits);
 }
 inline void writeU32At(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-  out[at] = std::uint8_t(v);
-  out[at + 1] = std::uint8_t(v >> 8);
-  out[at + 2] = std::uint8_t(v >> 16);
-  out[at + 3] = std::uint8_t(v >> 24);
+  qx::writeLittleEndian(out.data() + at, v, 4);
 }
 
 // 0xRRGGBB <-> the format's 0x00BBGGRR.

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "Cp1252.h"
 #include "EmfRecords.h"
 #include "IoError.h"
+#include "SafeReplace.h"
 
 namespace qx {
 
@@ -72,37 +72,6 @@ std::vector<std::int32_t> textAdvances(const FontDesc& font, std::string_view cp
     const std::int64_t next = std::llround(std::min(exact, 1e15));
     out.push_back(clamp32(next - given));
     given = next;
-  }
-  return out;
-}
-
-// UTF-16 units of a Windows-1252 text (every character of the code page is
-// one unit).
-std::vector<std::uint16_t> utf16Of(std::string_view cp1252) {
-  const std::string utf8 = cp1252ToUtf8(cp1252);
-  std::vector<std::uint16_t> out;
-  out.reserve(cp1252.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    std::uint32_t cp;
-    std::size_t length;
-    if (b < 0x80) {
-      cp = b;
-      length = 1;
-    } else if (b < 0xE0) {
-      cp = b & 0x1F;
-      length = 2;
-    } else if (b < 0xF0) {
-      cp = b & 0x0F;
-      length = 3;
-    } else {
-      cp = b & 0x07;
-      length = 4;
-    }
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += length;
-    out.push_back(cp < 0x10000 ? std::uint16_t(cp) : std::uint16_t('?'));
   }
   return out;
 }
@@ -324,10 +293,10 @@ void EmfWriter::selectFont(const FontDesc& font) {
   s.bytes.push_back(0);  // clip precision: default
   s.bytes.push_back(static_cast<std::uint8_t>(font.quality));
   s.bytes.push_back(isFixedFace(font) ? emf::font::kFixedPitchModern : emf::font::kVariablePitchSwiss);
-  std::vector<std::uint16_t> face = utf16Of(font.face);
+  std::u16string face = cp1252ToUtf16(font.face);
   face.resize(emf::font::kFaceNameUnits - 1);  // always terminated
   face.push_back(0);
-  for (std::uint16_t unit : face) emf::putU16(s.bytes, unit);
+  for (char16_t unit : face) emf::putU16(s.bytes, unit);
   // Full name, style, version, style size, match, reserved, vendor, culture,
   // panose: all empty.
   s.bytes.resize(at + emf::font::kFullSize, 0);
@@ -508,7 +477,7 @@ void EmfWriter::text(DevicePoint p, TextAlign align, std::string_view cp1252) {
     s.textAlign = alignBits;
   }
   const IntPoint q = rounded(p);
-  const std::vector<std::uint16_t> units = utf16Of(cp1252);
+  const std::u16string units = cp1252ToUtf16(cp1252);
   const std::vector<std::int32_t> dx = textAdvances(s.currentFont, cp1252);
   std::int64_t extent = 0;
   for (std::int32_t d : dx) extent += d;
@@ -538,7 +507,7 @@ void EmfWriter::text(DevicePoint p, TextAlign align, std::string_view cp1252) {
   emf::putI32(s.bytes, -1);
   emf::putI32(s.bytes, -1);
   emf::putU32(s.bytes, dxOffset);
-  for (std::uint16_t unit : units) emf::putU16(s.bytes, unit);
+  for (char16_t unit : units) emf::putU16(s.bytes, unit);
   s.bytes.resize(at + dxOffset, 0);
   for (std::int32_t d : dx) emf::putI32(s.bytes, d);
   s.end(at);
@@ -628,12 +597,12 @@ std::vector<std::uint8_t> EmfWriter::finish() {
 void saveMetafile(const WorkFolder& folder, std::string_view name, const std::vector<std::uint8_t>& bytes) {
   const std::string file(name);
   const std::filesystem::path path = folder.pathForWrite(name);
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw IoError(errno != 0 ? ioErrorCodeFromErrno(errno) : IoErrorCode::WriteFailed, file);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw IoError(IoErrorCode::WriteFailed, file);
+  try {
+    replaceFileContents(path, bytes);
+  } catch (const IoError& error) {
+    // Named as the program calls the file ("Emf\\GRAF01.EMF").
+    throw IoError(error.code(), file, error.action(), error.systemError());
+  }
 }
 
 }  // namespace qx

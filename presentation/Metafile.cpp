@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "Cp1252.h"
 #include "EmfRecords.h"
 #include "IoError.h"
+#include "SafeReplace.h"
 
 namespace qx {
 
@@ -220,38 +220,11 @@ Metafile Metafile::fromBytes(std::vector<std::uint8_t> bytes, std::string name) 
 
 namespace {
 
-// The cp1252 text of UTF-16 units (characters outside the code page become
-// "?").
+// The Windows-1252 text of `count` little-endian UTF-16 units.
 std::string cp1252Of(const std::uint8_t* units, std::size_t count) {
-  std::string utf8;
-  utf8.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t cp = readU16(units + 2 * i);
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count) {
-      const std::uint32_t low = readU16(units + 2 * (i + 1));
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      }
-    }
-    if (cp >= 0xD800 && cp <= 0xDFFF) cp = '?';
-    if (cp < 0x80) {
-      utf8 += char(cp);
-    } else if (cp < 0x800) {
-      utf8 += char(0xC0 | (cp >> 6));
-      utf8 += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      utf8 += char(0xE0 | (cp >> 12));
-      utf8 += char(0x80 | ((cp >> 6) & 0x3F));
-      utf8 += char(0x80 | (cp & 0x3F));
-    } else {
-      utf8 += char(0xF0 | (cp >> 18));
-      utf8 += char(0x80 | ((cp >> 12) & 0x3F));
-      utf8 += char(0x80 | ((cp >> 6) & 0x3F));
-      utf8 += char(0x80 | (cp & 0x3F));
-    }
-  }
-  return utf8ToCp1252(utf8);
+  std::u16string text(count, u'\0');
+  for (std::size_t i = 0; i < count; ++i) text[i] = char16_t(readU16(units + 2 * i));
+  return utf16ToCp1252(text);
 }
 
 PenStyle penStyleOf(std::uint32_t style) {
@@ -554,20 +527,14 @@ void Metafile::play(DrawTarget& target, const DeviceRect& box) const {
 
 namespace {
 
+// The whole file; a failure names the file as the program calls it
+// ("Simboli\\PiaX01.emf").
 std::vector<std::uint8_t> readWhole(const std::filesystem::path& path, const std::string& name) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    const bool present = std::filesystem::exists(path, ec);
-    throw IoError(!present ? IoErrorCode::FileNotFound
-                  : errno == EACCES || errno == EPERM ? IoErrorCode::AccessDenied
-                                                      : IoErrorCode::FileNotFound,
-                  name);
+  try {
+    return readWholeFile(path);
+  } catch (const IoError& error) {
+    throw IoError(error.code(), name, error.action(), error.systemError());
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IoError(IoErrorCode::ReadPastEnd, name);
-  return bytes;
 }
 
 }  // namespace

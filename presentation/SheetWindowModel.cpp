@@ -15,8 +15,8 @@ namespace qx {
 namespace {
 
 // The shell's choice of sheet, as the main window's command left it.
-int chosenSheetCode(const ShellState& shell) { return shell.SheetCode; }
-bool chosenSheetIsPortrait(const ShellState& shell) { return shell.SheetOrientation != "L"; }
+int chosenSheetCode(const ShellState& shell) { return shell.sheetCode(); }
+bool chosenSheetIsPortrait(const ShellState& shell) { return shell.sheetOrientation() != "L"; }
 
 Extended roundNearest(Extended v) { return std::nearbyint(v); }
 

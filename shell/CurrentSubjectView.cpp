@@ -7,6 +7,7 @@
 #include "HandOffFiles.h"
 #include "IoError.h"
 #include "RealText.h"
+#include "SubjectTexts.h"
 #include "TextFile.h"
 #include "TextHelpers.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 std::string part(const std::string& text, std::size_t first, std::size_t count) {
   return first < text.size() ? text.substr(first, count) : std::string();
-}
-
-// dd/mm/yyyy hh:mm from the yyyymmddhhmm of a date key.
-std::string birthDateTimeText(const std::string& dateKey) {
-  std::string key = dateKey;
-  key.resize(std::max<std::size_t>(key.size(), 12), ' ');
-  return key.substr(6, 2) + "/" + key.substr(4, 2) + "/" + key.substr(0, 4) + " " + key.substr(8, 2) + ":" +
-         key.substr(10, 2);
 }
 
 bool sameBirthData(const BirthRecord& a, const BirthRecord& b) {
@@ -88,12 +81,6 @@ std::optional<SubjectHome> homeAt(const WorkFolder& folder, const HomePointer& p
   return home;
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 std::array<std::string, kSubjectLineCount> currentSubjectLines(const CurrentSubject& subject) {
@@ -101,7 +88,7 @@ std::array<std::string, kSubjectLineCount> currentSubjectLines(const CurrentSubj
   const std::string place = subject.birth.PlaceField();
   return {
       trimTrailingBlanks(part(subject.index.indexText(), 0, kIndexNameWidth)),
-      "Nascita " + birthDateTimeText(dateKey) + "  Correz. " + trimTrailingBlanks(part(dateKey, 12, 5)),
+      "Nascita " + dateTimeTextOfDateKey(dateKey) + "  Correz. " + trimTrailingBlanks(part(dateKey, 12, 5)),
       "Localit\xE0: " + cleanPlaceText(part(place, 12, 28)),
       "Nazionalit\xE0: " + subject.birth.Nationality(),
       "Coordinate: " + part(place, 0, 12),
@@ -145,7 +132,7 @@ std::optional<std::string> subjectTextToShow(const WorkFolder& folder, const Cur
     return std::nullopt;
   }
   if (!ref) return std::nullopt;
-  const std::string name = ref->archive + "txt/" + ref->number + ".txt";
+  const std::string name = subjectTextName(ref->archive, ref->number);
   if (!folder.exists(name)) return std::nullopt;
 
   if (home) {

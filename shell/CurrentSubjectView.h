@@ -32,7 +32,7 @@
 //   default lines of a new archive are shown, as a recall shows them.
 //
 //   Text: the reference a, b of "FileDum\\StrText.dum" names the text
-//   a + "txt/" + b + ".txt", which must exist. With a home, it is the
+//   subjectTextName(a, b) (a + "txt\\" + b + ".txt"), which must exist. With a home, it is the
 //   subject's text when a is the home's archive and b the text number of the
 //   home's annotation record (characters 65 to 69 of line 4). Without a
 //   home (a subject registered into TMPR, or pointers lost), it is the
@@ -81,7 +81,7 @@ std::string registeredAnnotationsLine(const AnnotationRecord& record);
 // The annotation line shown for the subject, by the rule above.
 std::string annotationToShow(const WorkFolder& folder, const std::optional<SubjectHome>& home);
 
-// The subject's text name a + "txt/" + b + ".txt", or nothing, by the rule
+// The subject's text name subjectTextName(a, b), or nothing, by the rule
 // above. A "FileDum\\StrText.dum" without its second line names no text.
 std::optional<std::string> subjectTextToShow(const WorkFolder& folder, const CurrentSubject& subject,
                                              const std::optional<SubjectHome>& home);

@@ -1,24 +1,23 @@
 #pragma once
-// The application state the shell holds for the whole run, and the steps the
-// main window runs over it: start-up, the activation steps with the current
-// subject, the orb and node choosers with their idle handler, the lock of the
-// choosers, the placing of child windows and the text hand-off of
-// "Apri Testo". The main window (shell/ui/TFoMorva) shows what these steps
-// give and does nothing else; every other window receives this object.
+// The objects the program holds for the whole run, owned in one place and
+// handed to the windows' models: the working folder and the installation
+// trees, the engine with the one chart, the orb settings in force, the drawing
+// state, the user name and line settings as last read, the summary sheet the
+// sheet window is to draw, the main window's geometry and today's date.
 //
-// Activation is the refresh point: settings, user name, orb settings, the
-// current subject and the chart are read again at every activation, never
-// kept from the previous one.
+// The state runs no steps of its own. The start-up steps (StartUpSteps.h) and
+// the main window's model (MainWindowModel.h) fill it; every activation of the
+// main window reads the settings, the user name, the orb settings and the
+// current subject into it again, never keeping them from the previous one.
+// What the windows change, they change through the setters below.
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ChartEngine.h"
-#include "CurrentSubjectView.h"
 #include "Drawing.h"
 #include "Extended.h"
 #include "LineSettings.h"
@@ -29,18 +28,12 @@
 
 namespace qx {
 
-inline constexpr std::string_view kNoPrinterWarning =
-    "OCCORRE INSTALLARE DRIVER STAMPANTE - VEDERE MANUALE (inizio)";
-
-// `SheetCode` values set by the main window's commands.
+// The summary sheets the main window's commands select (`SheetCode`).
 inline constexpr int kCalibrationSheet = 0;
 inline constexpr int kVertical1Sheet = kSheetVertical1;  // 5; the sheets themselves: Sheets.h
 inline constexpr int kHorizontal1Sheet = kSheetHorizontal1;  // 16
 inline constexpr int kHorizontal2Sheet = kSheetHorizontal2;  // 17
 inline constexpr int kVertical2Sheet = kSheetVertical2;  // 18
-
-// The house system the main window computes with.
-inline constexpr std::string_view kMainHouseSystem = "CASE_MEDIE";
 
 // The main window's outer geometry as recorded for placing children: left
 // and top just before a child is placed, width and height at each activation.
@@ -61,122 +54,62 @@ struct WindowPosition {
 // right of and below the main window's lower-right corner.
 WindowPosition placeChildWindow(const MainWindowGeometry& main, int childWidth, int childHeight, int margin);
 
-// The printer scale of the drawing layer: page width / 210 x 0.776.
-Extended printerScale(Extended pageWidth);
-
-// How the two choosers and the lock button look.
-struct ChooserLook {
-  bool enabled = false;
-  std::uint32_t background = 0;  // 0xRRGGBB
-  std::uint32_t text = 0;
-  std::string_view glyph;  // picture of the lock button
-};
-
-// Unlocked: enabled, aqua with black text, "LockOpen". Locked: disabled, grey
-// with white text, "LockShut".
-ChooserLook chooserLook(bool locked);
-
-// What an activation gives the main window to show. Each part is set once its
-// step has run, so that after a failed step the parts already read are shown.
-struct ActivationView {
-  std::vector<std::string> restoredMessages;  // files put back, one message each
-  std::optional<std::string> userDisplayName;
-  std::optional<std::string> nodeChoice;
-  std::optional<CurrentSubjectView> subject;
-  std::optional<std::string> orbComboText;  // set with the lock of step 10
-};
-
-// What the idle handler gives the main window: the texts the choosers show
-// after it, and a message for the error box.
-struct IdleOutcome {
-  std::optional<std::string> nodeChooserText;
-  std::optional<std::string> orbChooserText;
-  std::optional<std::string> errorMessage;
-};
-
 class ShellState {
  public:
   // `installationTrees`: where missing or damaged files are put back from
   // (see Installation.h).
   ShellState(WorkFolder folder, std::vector<std::filesystem::path> installationTrees);
+  ShellState(const ShellState&) = delete;
+  ShellState& operator=(const ShellState&) = delete;
 
   const WorkFolder& folder() const { return folder_; }
   const std::vector<std::filesystem::path>& installationTrees() const { return trees_; }
 
+  // The engine and the program's one chart.
   ChartEngine& engine() { return engine_; }
+  const ChartEngine& engine() const { return engine_; }
   ChartRecord& chart() { return engine_.chart(); }
+  const ChartRecord& chart() const { return engine_.chart(); }
+
+  // The orb settings in force ("FileSet\\OrbiDomi.stt" as last read or
+  // written); the node choice is their `nodeKind`.
   const OrbSettings& orbSettings() const { return orbSettings_; }
+  void setOrbSettings(OrbSettings settings) { orbSettings_ = std::move(settings); }
+
+  // The user name as last read or written; the user-name window changes it
+  // through this reference once the file holds the new names.
   UserName& userName() { return userName_; }
+  const UserName& userName() const { return userName_; }
+
+  // The line settings as last read; setting them also hands the line
+  // thickness and the two circle factors to the drawing state.
   const LineSettings& lineSettings() const { return lineSettings_; }
+  void setLineSettings(const LineSettings& settings);
+
   DrawingState& drawing() { return drawing_; }
   const DrawingState& drawing() const { return drawing_; }
-
-  int SheetCode = kCalibrationSheet;
-  // The chart window's associated panel lists plants (from "OpzioneS")
-  // instead of remedies (from "OpzioneH") for the whole run; set at start.
-  bool PlantMode = false;
-  std::string SheetOrientation;  // "L" or "P"
-  MainWindowGeometry MainGeometry;
-  Extended TodayJulianDay = 0;  // at 0 h, computed at each activation
   bool printerAvailable() const { return drawing_.PrinterAvailable; }
 
-  // Start-up steps 1 and 2: the drawing state's defaults with the display
-  // scale of the screen, `SheetCode` 0, then the orb settings (put back from
-  // the installation tree first when missing or damaged). Gives the messages
-  // of the files put back.
-  std::vector<std::string> startUp(int screenWidth, int screenHeight);
+  // The chart window's associated panel lists plants (from "OpzioneS")
+  // instead of remedies (from "OpzioneH") for the whole run; set at start.
+  bool plantMode() const { return plantMode_; }
+  void setPlantMode(bool plants) { plantMode_ = plants; }
 
-  // Start-up step 3 with the default printer's page width in device pixels,
-  // or nothing when no printer answers. Gives whether the warning
-  // kNoPrinterWarning is to be shown.
-  bool setPrinter(std::optional<Extended> pageWidth);
+  // The sheet the sheet window draws next: `SheetCode` and the page
+  // orientation ("L" or "P"; empty until a sheet command sets it).
+  int sheetCode() const { return sheetCode_; }
+  const std::string& sheetOrientation() const { return sheetOrientation_; }
+  void selectSheet(int sheetCode) { sheetCode_ = sheetCode; }
+  void selectSheet(int sheetCode, char orientation);
 
-  // The activation steps, without the sizing of the full-screen windows
-  // (step 8, which the windows do). `view` receives each part as its step
-  // has run; a failure raises IoError and stops there.
-  void activate(int mainWidth, int mainHeight, ActivationView& view);
+  const MainWindowGeometry& mainGeometry() const { return mainGeometry_; }
+  void setMainWindowPosition(int left, int top);
+  void setMainWindowSize(int width, int height);
 
-  // LoadCurrentSubject: reads the current subject, sets `view` to what the
-  // main window shows of it, then computes the chart with the house system
-  // "CASE_MEDIE" and the node and apogee kinds of the orb settings.
-  void loadCurrentSubject(CurrentSubjectView& view);
-
-  // "Modello Propedeutico Interattivo" before the chart window shows:
-  // LoadCurrentSubject, then the wheel layout of the sheets.
-  void prepareChartWindow(CurrentSubjectView& view);
-
-  // A summary-sheet command before the sheet window shows: LoadCurrentSubject,
-  // then `SheetCode`, the wheel layout of the sheets and `SheetOrientation`
-  // ("L" or "P"). The mutual receptions and the sheet's copy of the positions
-  // are the sheet window's own steps.
-  void prepareSummarySheet(int sheetCode, char orientation, CurrentSubjectView& view);
-
-  // The usage log, once per run: the dates of all uses for `Cbox1` the first
-  // time, nothing afterwards.
-  std::optional<std::vector<std::string>> updateUsageLogOnce();
-
-  // The lock of the two choosers; every activation locks them.
-  bool choosersLocked() const { return choosersLocked_; }
-  bool toggleChoosersLock();
-
-  // `ComboOrb` and `ComboNodo` changes, and the double click on `ComboNodo`
-  // (which gives the node choice the chooser is to show). Each leaves work
-  // for the idle handler.
-  void orbChooserChanged(std::string_view comboText);
-  void nodeChooserChanged(std::string_view comboText);
-  std::string nodeChooserDoubleClicked();
-  bool idleWorkPending() const { return nodePending_ || orbPending_; }
-  const std::string& nodeChoice() const { return orbSettings_.nodeKind; }
-
-  // MyIdleHandler, with the texts the choosers show. A pending change is
-  // taken off before its files are written, so a failed write is not tried
-  // again by the next idle pass.
-  IdleOutcome runIdleHandler(std::string_view nodeChooserText, std::string_view orbChooserText);
-
-  // "Apri Testo": reads the reference of "FileDum\\StrText.dum", writes
-  // a + "txt" + "/" + b + ".txt" as the one line of "FileDum\\DatModif.dum"
-  // and gives the text's real path. A missing reference raises IoError.
-  std::filesystem::path handOffTextForEditing();
+  // The Julian Day at 0 h of today, taken at each activation (0 before the
+  // first).
+  Extended todayJulianDay() const { return todayJulianDay_; }
+  void setTodayJulianDay(Extended jd) { todayJulianDay_ = jd; }
 
  private:
   WorkFolder folder_;
@@ -186,11 +119,11 @@ class ShellState {
   UserName userName_;
   LineSettings lineSettings_;
   DrawingState drawing_;
-  bool choosersLocked_ = true;
-  bool nodePending_ = false;
-  bool orbPending_ = false;
-  char pendingLetter_ = 'A';
-  bool usageLogDone_ = false;
+  int sheetCode_ = kCalibrationSheet;
+  std::string sheetOrientation_;
+  MainWindowGeometry mainGeometry_;
+  Extended todayJulianDay_ = 0;
+  bool plantMode_ = false;
 };
 
 }  // namespace qx

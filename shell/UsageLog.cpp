@@ -33,7 +33,7 @@ std::vector<std::string> updateUsageLog(const WorkFolder& folder, Extended today
   const std::vector<std::string> state = readTextLines(statePath);
   const std::string currentUse = usageDay(lineAt(state, 1, statePath));
   const auto count = leadingInteger(lineAt(state, 2, statePath));
-  if (!count) throw IoError(IoErrorCode::InvalidNumber, statePath.string());
+  if (!count || *count < 0 || *count > kLargestUsageCount) throw IoError(IoErrorCode::InvalidNumber, statePath.string());
 
   const std::string today = julianDayDigits(todayJd);
   writeTextLines(folder.pathForWrite(kUsageStateFile), {currentUse, today, std::to_string(*count + 1)});
@@ -43,10 +43,16 @@ std::vector<std::string> updateUsageLog(const WorkFolder& folder, Extended today
   std::vector<std::string> dates;
   for (const std::string& line : readTextLines(datesPath)) {
     const auto day = leadingReal(line);
-    if (!day) throw IoError(IoErrorCode::InvalidNumber, datesPath.string());
+    if (!day || !inCalendarRange(*day)) throw IoError(IoErrorCode::InvalidNumber, datesPath.string());
     dates.push_back(usageDateText(*day));
   }
   return dates;
+}
+
+std::optional<std::vector<std::string>> UsageLogOnce::update(const WorkFolder& folder, Extended todayJd) {
+  if (done_) return std::nullopt;
+  done_ = true;
+  return updateUsageLog(folder, todayJd);
 }
 
 }  // namespace qx

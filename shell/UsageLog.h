@@ -9,6 +9,7 @@
 // "2451545", "2451545", "1" (2451545 stands for the missing previous use) and
 // an empty list.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,22 @@ std::string usageDateText(Extended loggedDay);
 // creates missing files, rewrites "OpzioneT\\Sole.tm1" as (old line 2, today,
 // count + 1), appends today to "OpzioneT\\Luna.tm1", and gives the dates of all
 // logged uses, oldest first, for the main window's list of use dates. A line
-// that does not hold the number it should raises IoError.
+// that does not hold the number it should, a day outside the calendar
+// (inCalendarRange) or a count beyond kLargestUsageCount raises
+// IoError(InvalidNumber) naming the file.
 std::vector<std::string> updateUsageLog(const WorkFolder& folder, Extended todayJd);
+
+inline constexpr long long kLargestUsageCount = 999999999;
+
+// The log advanced once per run: the first update gives the dates of all uses
+// for the main window's `Cbox1`, every later one nothing. A failed first
+// update is not tried again.
+class UsageLogOnce {
+ public:
+  std::optional<std::vector<std::string>> update(const WorkFolder& folder, Extended todayJd);
+
+ private:
+  bool done_ = false;
+};
 
 }  // namespace qx

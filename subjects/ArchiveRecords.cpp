@@ -11,6 +11,13 @@ std::string AnnotationRecord::TextNumber() const {
   return line.size() > kNoteWidth ? line.substr(kNoteWidth, kTextNumberWidth) : std::string();
 }
 
+std::string dateTimeTextOfDateKey(std::string_view dateKey) {
+  std::string key(dateKey.substr(0, 12));
+  key.resize(12, ' ');
+  return key.substr(6, 2) + "/" + key.substr(4, 2) + "/" + key.substr(0, 4) + " " + key.substr(8, 2) + ":" +
+         key.substr(10, 2);
+}
+
 int compareIndexTexts(std::string_view a, std::string_view b) {
   // char_traits<char> compares as unsigned char, which is the byte order.
   const int c = a.compare(b);

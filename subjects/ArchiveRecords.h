@@ -113,6 +113,12 @@ std::string correctionText(long double corr);
 // A registration's date key: yyyymmddhhmm followed by the correction text.
 std::string makeDateKey(int year, int month, int day, int hour, int minute, long double corr);
 
+// The birth's date and clock time "dd/mm/yyyy hh:mm" from the yyyymmddhhmm at
+// the start of a date key (a shorter key is taken as padded with blanks):
+// the program's one form of it, shown by the main window and held by the
+// chart.
+std::string dateTimeTextOfDateKey(std::string_view dateKey);
+
 // Byte-by-byte order of index texts (unsigned bytes; a prefix sorts first).
 int compareIndexTexts(std::string_view a, std::string_view b);
 

@@ -56,9 +56,7 @@ BirthCodes codesOfPositions(const PositionArray& lon, const std::array<Extended,
   for (int i = 1; i <= 10; ++i) {
     for (int j = i + 1; j <= 14; ++j) {
       if (j == 11 || j == 12) continue;
-      Extended e = lon[j] - lon[i];
-      if (e < 0) e += 360;
-      if (e > 180) e = 360 - e;
+      const Extended e = separation(lon[i], lon[j]);
       char aspect = 0;
       Extended orb = 0;
       if (e > 171) {

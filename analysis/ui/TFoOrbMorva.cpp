@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Cp1252.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -246,15 +247,11 @@ void TFoOrbMorva::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;  // the window came back from being minimised: no new opening
   if (preloaded_) {
     preloaded_ = false;
-  } else {
-    try {
-      load();
-    } catch (...) {
-      // The error goes on to the general error box; the window, holding
-      // nothing it could show, closes once the box is done.
-      QMetaObject::invokeMethod(this, [this] { QDialog::reject(); }, Qt::QueuedConnection);
-      throw;
-    }
+  } else if (!runGuarded(this, [this] { load(); })) {
+    // The error has been shown; the window, holding nothing it could show,
+    // closes.
+    QMetaObject::invokeMethod(this, [this] { QDialog::reject(); }, Qt::QueuedConnection);
+    return;
   }
   placeBevels();
 }
@@ -308,7 +305,13 @@ void TFoOrbMorva::fieldEdited(const FieldControl& control) {
 }
 
 void TFoOrbMorva::adoptClicked(char setLetter) {
-  const OrbWindowModel::AdoptResult result = model_.adopt(setLetter);
+  OrbWindowModel::AdoptResult result;
+  if (!runGuarded(this, [&] { result = model_.adopt(setLetter); })) {
+    // What the files hold now is shown; the window stays usable.
+    showFields();
+    showSetInForce();
+    return;
+  }
   if (result.message) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QxMorva"), fromCp1252(*result.message), QMessageBox::Ok,
                     this);
@@ -322,11 +325,20 @@ void TFoOrbMorva::adoptClicked(char setLetter) {
 }
 
 void TFoOrbMorva::returnClicked() {
-  if (leave()) QDialog::accept();
+  // A failed write is shown and the window stays open: the user may try again.
+  bool left = false;
+  if (runGuarded(this, [&] { left = leave(); }) && left) QDialog::accept();
 }
 
 void TFoOrbMorva::reject() {
-  if (leave()) QDialog::reject();
+  // Esc and the title-bar close leave even when the files cannot be written
+  // (a full disk, a read-only folder): the error is shown first.
+  bool left = false;
+  if (!runGuarded(this, [&] { left = leave(); })) {
+    loaded_ = false;
+    left = true;
+  }
+  if (left) QDialog::reject();
 }
 
 bool TFoOrbMorva::leave() {

@@ -4,9 +4,12 @@
 // force framed and named in `Edit1`, and "Ritorna a Menu Principale".
 //
 // The window only shows `OrbWindowModel` and forwards the user's edits and
-// clicks to it. It loads the two orb files every time it is shown. File
-// failures (IoError) are not caught here: they reach the application's
-// general error box, and a window whose loading failed writes nothing.
+// clicks to it. It loads the two orb files every time it is shown. A file
+// failure (IoError) is shown in the general error box by the handler that
+// met it: a window whose loading failed closes and writes nothing; after a
+// failed "Adotta" or "Ritorna a Menu Principale" the window stays open and
+// usable; Esc and the title-bar close leave even when the files cannot be
+// written. `exec()` alone lets a loading error reach its caller.
 //
 // Controls by name: "EditA1".."EditA14" (read-only), "EditB1".."EditB14",
 // "EditC1".."EditC14" (window row order), "BBadottaA", "BBadottaB",
@@ -38,7 +41,8 @@ class TFoOrbMorva : public QDialog {
   // window unshown and reaches the caller.
   int exec() override;
 
-  // Esc and the title-bar close: the window is left only while it is valid.
+  // Esc and the title-bar close: the window is left only while it is valid
+  // (a failed write is shown and the window is left all the same).
   void reject() override;
 
   // The state shown (and the settings now in force after an "Adotta").

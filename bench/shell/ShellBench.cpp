@@ -14,7 +14,9 @@
 #include <string>
 
 #include "QxApplication.h"
+#include "MainWindowModel.h"
 #include "ShellState.h"
+#include "StartUpSteps.h"
 #include "StartUp.h"
 #include "TFoMorva.h"
 
@@ -80,18 +82,19 @@ void BM_MainWindowActivation(benchmark::State& run) {
 }
 BENCHMARK(BM_MainWindowActivation)->Unit(benchmark::kMillisecond);
 
-// The same steps without the window: the state's activation alone.
-void BM_ShellStateActivation(benchmark::State& run) {
+// The same steps without the window: the model's activation alone.
+void BM_MainWindowModelActivation(benchmark::State& run) {
   WorkingCopy copy(0);
   qx::ShellState state(qx::WorkFolder(copy.root), {QX_DATA_DIR});
-  state.startUp(1920, 1080);
+  qx::MainWindowModel model(state);
+  qx::startUpState(state, 1920, 1080);
   for (auto _ : run) {
     qx::ActivationView view;
-    state.activate(652, 495, view);
+    model.activate(652, 495, view);
     benchmark::DoNotOptimize(view);
   }
 }
-BENCHMARK(BM_ShellStateActivation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowModelActivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr int kTimerInterval = 10;
 QRect rectOf(const PixelBox& box) { return {box.left, box.top, box.width, box.height}; }
 
 // The page is drawn only for the calibration (`SheetCode` 0).
-bool calibrationChosen(const ShellState& shell) { return shell.SheetCode == 0; }
+bool calibrationChosen(const ShellState& shell) { return shell.sheetCode() == 0; }
 
 }  // namespace
 

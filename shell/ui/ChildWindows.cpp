@@ -84,7 +84,7 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoPiante: return new TFoPiante(state.folder(), parent);
     case WindowId::FoSintesi: return new TFoSintesi(state.folder(), parent);
     case WindowId::FgrMorva:
-      return new TFgrMorva(state.engine(), state.orbSettings(), state.drawing(), state.PlantMode, parent);
+      return new TFgrMorva(state.engine(), state.orbSettings(), state.drawing(), state.plantMode(), parent);
     case WindowId::FgrNaMorva: {
       auto* sheets = new TFgrNaMorva(state, parent);
       sheets->setGlyphSource(glyphIcon);

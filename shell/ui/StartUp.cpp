@@ -10,6 +10,7 @@
 
 #include "Cp1252.h"
 #include "ShellState.h"
+#include "StartUpSteps.h"
 #include "TFoMorva.h"
 
 namespace qx {
@@ -37,24 +38,24 @@ std::optional<Extended> defaultPrinterPageWidth() {
 }
 
 std::unique_ptr<TFoMorva> startUp(ShellState& state, const PrinterProbe& probe) {
-  // 1-2.
+  // The drawing state for this screen, and the orb settings.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-  const std::vector<std::string> restored = state.startUp(screenSize.width(), screenSize.height());
+  const std::vector<std::string> restored = startUpState(state, screenSize.width(), screenSize.height());
   if (!restored.empty()) {
     QStringList lines;
     for (const std::string& message : restored) lines << fromCp1252(message);
     tell(QMessageBox::Information, QStringLiteral("MessaggioRipristino"), lines.join('\n'));
   }
 
-  // 3.
-  if (state.setPrinter(probe ? probe() : std::nullopt))
+  // The printer, or the warning that there is none.
+  if (takePrinter(state, probe ? probe() : std::nullopt))
     tell(QMessageBox::Warning, QStringLiteral("MessaggioStampante"), fromCp1252(kNoPrinterWarning));
 
-  // 4.
+  // The main window, which creates the others.
   auto mainWindow = std::make_unique<TFoMorva>(state);
 
-  // 5. Centred on the screen.
+  // Centred on the screen and shown: its first activation follows.
   if (screen) {
     const QRect area = screen->availableGeometry();
     mainWindow->move(area.center() - mainWindow->rect().center());

@@ -1,13 +1,12 @@
 #pragma once
-// The program's start, up to the main window shown:
-//   1-2. the state's defaults with the screen's size, and the orb settings;
-//   3.   the printer probe: without a printer the warning "OCCORRE INSTALLARE
-//        DRIVER STAMPANTE - VEDERE MANUALE (inizio)" (one OK button) and no
-//        printing; with one, the printer scale from its page width and the
-//        landscape orientation;
-//   4.   the windows, the main window first;
-//   5.   the main window, centred on the screen, shown; its first activation
-//        follows (and after it, once per run, the usage log).
+// The program's start, up to the main window shown: the state's defaults with
+// the screen's size and the orb settings (StartUpSteps.h); the printer probe
+// (without a printer the warning "OCCORRE INSTALLARE DRIVER STAMPANTE -
+// VEDERE MANUALE (inizio)" with one OK button, and no printing; with one, the
+// printer scale from its page width and the landscape orientation); the
+// windows, the main window first; the main window centred on the screen and
+// shown. Its first activation follows (and after it, once per run, the usage
+// log).
 
 #include <QtGlobal>
 #include <functional>
@@ -26,8 +25,8 @@ class TFoMorva;
 using PrinterProbe = std::function<std::optional<Extended>()>;
 std::optional<Extended> defaultPrinterPageWidth();
 
-// Runs steps 1 to 5 and gives the main window (shown). A file error of the
-// first two steps reaches the caller.
+// Runs the start and gives the main window (shown). A file error of the
+// state's first steps reaches the caller.
 std::unique_ptr<TFoMorva> startUp(ShellState& state, const PrinterProbe& probe = defaultPrinterPageWidth);
 
 }  // namespace qx

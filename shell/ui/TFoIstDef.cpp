@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DesktopDocuments.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -69,7 +70,7 @@ std::string_view TFoIstDef::chosenDocument() const { return rb1_->isChecked() ? 
 void TFoIstDef::okClicked() {
   // The window closes whether or not a viewer took the document; a failure
   // has been told in its own message.
-  openDocument(this, folder_, chosenDocument());
+  runGuarded(this, [this] { openDocument(this, folder_, chosenDocument()); });
   accept();
 }
 

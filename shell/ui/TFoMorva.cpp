@@ -53,6 +53,7 @@ QColor colourOf(std::uint32_t rgb) { return QColor(int(rgb >> 16) & 0xFF, int(rg
 TFoMorva::TFoMorva(ShellState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       state_(state),
+      model_(state),
       startEditor_(startDesktopEditor) {
   setObjectName(QStringLiteral("FoMorva"));
   setWindowTitle(QString::fromLatin1(kCaption));
@@ -111,8 +112,8 @@ void TFoMorva::runActivation() {
   std::exception_ptr failure;
   try {
     sizeFullScreenWindows();
-    state_.activate(frameGeometry().width(), frameGeometry().height(), view);
-  } catch (const std::exception&) {
+    model_.activate(frameGeometry().width(), frameGeometry().height(), view);
+  } catch (...) {
     failure = std::current_exception();
   }
   showActivation(view);
@@ -125,15 +126,14 @@ void TFoMorva::runActivation() {
     try {
       std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-      showGeneralError(error, this);
+      if (model_.activationErrorToShow(error)) showGeneralError(error, this);
+    } catch (...) {
+      const std::runtime_error unknown("errore sconosciuto");
+      if (model_.activationErrorToShow(unknown)) showGeneralError(unknown, this);
     }
   } else {
     // Once per run, after the first activation.
-    try {
-      showUsageDates();
-    } catch (const std::exception& error) {
-      showGeneralError(error, this);
-    }
+    runGuarded(this, [this] { showUsageDates(); });
   }
   ++activationCount_;
   inActivation_ = false;
@@ -172,7 +172,7 @@ void TFoMorva::showSubject(const CurrentSubjectView& view) {
 }
 
 void TFoMorva::showUsageDates() {
-  const auto dates = state_.updateUsageLogOnce();
+  const auto dates = model_.updateUsageLogOnce();
   if (!dates) return;
   usageDates_->clear();
   for (const std::string& date : *dates) usageDates_->addItem(fromCp1252(date.substr(0, 10)));
@@ -182,7 +182,7 @@ void TFoMorva::showUsageDates() {
 void TFoMorva::loadCurrentSubject() {
   CurrentSubjectView view;
   try {
-    state_.loadCurrentSubject(view);
+    model_.loadCurrentSubject(view);
   } catch (...) {
     showSubject(view);
     throw;
@@ -192,26 +192,19 @@ void TFoMorva::loadCurrentSubject() {
 
 // --- Commands ---
 
-void TFoMorva::runAction(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    showGeneralError(error, this);
-  }
-}
+void TFoMorva::runAction(const std::function<void()>& action) { runGuarded(this, action); }
 
 void TFoMorva::placeAndShow(WindowId id, int margin) {
   QWidget* child = windows_->window(id);
   // Pending window messages first, then the main window's place as it is now.
   QCoreApplication::processEvents();
   const QRect frame = frameGeometry();
-  state_.MainGeometry.left = frame.left();
-  state_.MainGeometry.top = frame.top();
+  state_.setMainWindowPosition(frame.left(), frame.top());
   // A window not shown yet has no frame: take the main window's.
   const QSize childSize = child->testAttribute(Qt::WA_WState_Created)
                               ? child->frameGeometry().size()
                               : child->size() + (frame.size() - size());
-  const WindowPosition at = placeChildWindow(state_.MainGeometry, childSize.width(), childSize.height(), margin);
+  const WindowPosition at = placeChildWindow(state_.mainGeometry(), childSize.width(), childSize.height(), margin);
   child->move(at.left, at.top);
   showChild(id);
 }
@@ -245,13 +238,13 @@ void TFoMorva::showNonModal(WindowId id) {
 
 void TFoMorva::summarySheet(int sheetCode, char orientation) {
   CurrentSubjectView view;
-  state_.prepareSummarySheet(sheetCode, orientation, view);
+  model_.prepareSummarySheet(sheetCode, orientation, view);
   showSubject(view);
   showNonModal(WindowId::FgrNaMorva);
 }
 
 void TFoMorva::openSubjectText() {
-  const std::filesystem::path path = state_.handOffTextForEditing();
+  const std::filesystem::path path = model_.handOffTextForEditing();
   const QString file = QString::fromStdString(path.string());
   if (!startEditor_(file))
     showMessage(this, QMessageBox::Warning, QStringLiteral("MessaggioTesto"),
@@ -259,7 +252,7 @@ void TFoMorva::openSubjectText() {
 }
 
 void TFoMorva::showChooserLock() {
-  const ChooserLook look = chooserLook(state_.choosersLocked());
+  const ChooserLook look = chooserLook(model_.choosers().locked());
   for (QComboBox* combo : {comboNodo_, comboOrb_}) {
     combo->setEnabled(look.enabled);
     QPalette colours = combo->palette();
@@ -285,25 +278,25 @@ void TFoMorva::setChooserText(QComboBox* combo, const QString& text) {
 }
 
 void TFoMorva::orbChooserEdited(const QString& text) {
-  state_.orbChooserChanged(toCp1252(text));
+  model_.choosers().orbChooserChanged(toCp1252(text));
   QTimer::singleShot(0, this, &TFoMorva::myIdleHandler);
 }
 
 void TFoMorva::nodeChooserEdited(const QString& text) {
-  state_.nodeChooserChanged(toCp1252(text));
+  model_.choosers().nodeChooserChanged(toCp1252(text));
   QTimer::singleShot(0, this, &TFoMorva::myIdleHandler);
 }
 
 void TFoMorva::nodeChooserDoubleClicked() {
-  setChooserText(comboNodo_, fromCp1252(state_.nodeChooserDoubleClicked()));
+  setChooserText(comboNodo_, fromCp1252(model_.choosers().nodeChooserDoubleClicked()));
   QTimer::singleShot(0, this, &TFoMorva::myIdleHandler);
 }
 
 void TFoMorva::myIdleHandler() {
-  if (!state_.idleWorkPending()) return;
+  if (!model_.choosers().idleWorkPending()) return;
   runAction([this] {
     const IdleOutcome outcome =
-        state_.runIdleHandler(toCp1252(comboNodo_->currentText()), toCp1252(comboOrb_->currentText()));
+        model_.choosers().runIdleHandler(toCp1252(comboNodo_->currentText()), toCp1252(comboOrb_->currentText()));
     if (outcome.nodeChooserText) setChooserText(comboNodo_, fromCp1252(*outcome.nodeChooserText));
     if (outcome.orbChooserText) setChooserText(comboOrb_, fromCp1252(*outcome.orbChooserText));
     if (outcome.errorMessage)

@@ -3,14 +3,17 @@
 // It shows the current subject, offers the orb-set and lunar-node choosers and
 // opens every other window.
 //
-// The window is a view over ShellState: every step it runs (activation,
-// LoadCurrentSubject, the idle handler, the text hand-off) is the state's, and
+// The window is a view over MainWindowModel: every step it runs (activation,
+// LoadCurrentSubject, the idle handler, the text hand-off) is the model's, and
 // the window only shows what the step gives. Every time the window becomes
 // active (at start, and when a window opened from it closes) the activation
 // steps run again. A message shown during an activation (a file put back, the
 // general error box) takes the activation away and gives it back when it
-// closes; that return does not start another activation, so an error that an
-// activation meets is shown once and not again and again.
+// closes; that return does not start another activation. An error that
+// activations meet is shown once per distinct cause until an activation
+// succeeds (a read-only working folder is told once, not at every return).
+// Every command and handler that touches files runs through the guard of the
+// general error box: no error leaves it, and the window stays usable.
 //
 // Controls carry the names of the application's command table as objectName
 // ("BitBtnDati", "ComboOrb", "MemoDati" ...). A command whose window is not
@@ -24,6 +27,7 @@
 #include <optional>
 
 #include "ChildWindows.h"
+#include "MainWindowModel.h"
 
 class QComboBox;
 class QLabel;
@@ -35,8 +39,6 @@ class QToolButton;
 namespace qx {
 
 class ShellState;
-struct ActivationView;
-struct CurrentSubjectView;
 
 class TFoMorva : public QWidget {
   Q_OBJECT
@@ -53,6 +55,7 @@ class TFoMorva : public QWidget {
   ~TFoMorva() override;
 
   ShellState& state() { return state_; }
+  MainWindowModel& model() { return model_; }
   ChildWindows& windows() { return *windows_; }
 
   // Activations run so far (each one, whether it succeeded or not).
@@ -116,6 +119,7 @@ class TFoMorva : public QWidget {
   void showExitPicture(bool pressed);
 
   ShellState& state_;
+  MainWindowModel model_;
   std::unique_ptr<ChildWindows> windows_;
   TextEditorStarter startEditor_;
 

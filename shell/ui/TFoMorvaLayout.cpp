@@ -17,6 +17,7 @@
 #include "DesktopDocuments.h"
 #include "ShellPictures.h"
 #include "ShellState.h"
+#include "StartUpSteps.h"
 #include "TFoMorva.h"
 
 namespace qx {
@@ -170,7 +171,7 @@ void TFoMorva::buildSubjectPage(QWidget* page) {
          QApplication::setOverrideCursor(Qt::WaitCursor);
          try {
            CurrentSubjectView view;
-           state_.prepareChartWindow(view);
+           model_.prepareChartWindow(view);
            showSubject(view);
            showNonModal(WindowId::FgrMorva);
          } catch (...) {
@@ -268,7 +269,7 @@ void TFoMorva::buildAccessoryPage(QWidget* page) {
        [this] { placeAndShow(WindowId::FoOrbMorva, 10); }},
       {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), WindowId::FgrTxtMorva,
        [this] {
-         state_.SheetCode = kCalibrationSheet;
+         state_.selectSheet(kCalibrationSheet);
          showChild(WindowId::FgrTxtMorva);
        }},
       {"BitBtn22", QStringLiteral("Spessore Linee"), WindowId::FoSpeLin,
@@ -308,7 +309,7 @@ void TFoMorva::buildBottomPanel() {
   comboNodo_->lineEdit()->installEventFilter(this);
 
   lockButton_ = addCommand(panel, "BBlk", QString(), QRect(254, 36, 28, 28), true, [this] {
-    state_.toggleChoosersLock();
+    model_.choosers().toggleLock();
     showChooserLock();
   });
   lockButton_->setIconSize(QSize(24, 24));

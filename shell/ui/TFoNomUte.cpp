@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Cp1252.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -116,7 +117,8 @@ void TFoNomUte::okClicked() {
     typed.FirstName = storedName(editNome_->text());
     typed.Surname = storedName(editCognome_->text());
     // The file first: the names in memory change only once they are stored.
-    writeUserName(folder_, typed);
+    // A failed write is shown and the window stays open with what was typed.
+    if (!runGuarded(this, [&] { writeUserName(folder_, typed); })) return;
     name_ = typed;
     changed_ = false;
   }

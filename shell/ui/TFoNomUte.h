@@ -5,6 +5,8 @@
 // Each showing starts from `name` with the changed flag clear. OK writes the
 // two names, cut to 80 characters, to "FileTmp\\Personal.Tmp" and into `name`
 // only when something was typed; otherwise, and on "Annulla", nothing changes.
+// A write that fails is shown in the general error box and the window stays
+// open with the names typed.
 
 #include <QDialog>
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
   qx::ShellState state(qx::WorkFolder(std::filesystem::current_path()), qx::installationTrees(executableFolder));
   // "--piante": the chart window associates plants rather than remedies.
-  state.PlantMode = QCoreApplication::arguments().contains(QStringLiteral("--piante"));
+  state.setPlantMode(QCoreApplication::arguments().contains(QStringLiteral("--piante")));
   std::unique_ptr<qx::TFoMorva> mainWindow;
   try {
     mainWindow = qx::startUp(state);

@@ -75,3 +75,15 @@ TEST(TextHelpers, TrimTrailingBlanksAndCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextHelpers, TrimmedTakesBlanksAndControlsOffBothEnds) {
+  EXPECT_EQ(qx::trimmed("  12,5 \t\r\n"), "12,5");
+  EXPECT_EQ(qx::trimmed("BASE"), "BASE");
+  EXPECT_EQ(qx::trimmed(" a b "), "a b");
+  EXPECT_EQ(qx::trimmed(" \x01 "), "");
+  EXPECT_EQ(qx::trimmed("\xE0 "), "\xE0");  // an accented letter is text
+}
+
+}  // namespace

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "CurrentSubjectView.h"
+#include "MainWindowModel.h"
 #include "ShellState.h"
 #include "Sheets.h"
+#include "StartUpSteps.h"
 #include "TempFolder.h"
 
 namespace qxtest {
@@ -24,11 +26,12 @@ class ShellOnCopy {
     temp_.copyInstallation();
     shell_ = std::make_unique<qx::ShellState>(qx::WorkFolder(temp_.path()),
                                               std::vector<std::filesystem::path>{QX_DATA_DIR});
-    shell_->startUp(kScreenWidth, kScreenHeight);
+    model_ = std::make_unique<qx::MainWindowModel>(*shell_);
+    qx::startUpState(*shell_, kScreenWidth, kScreenHeight);
     // A4 at 600 dots per inch, as a printer reports it.
-    shell_->setPrinter(printer ? std::optional<qx::Extended>(4960) : std::nullopt);
+    qx::takePrinter(*shell_, printer ? std::optional<qx::Extended>(4960) : std::nullopt);
     qx::ActivationView view;
-    shell_->activate(636, 456, view);
+    model_->activate(636, 456, view);
   }
 
   qx::ShellState& shell() { return *shell_; }
@@ -38,15 +41,16 @@ class ShellOnCopy {
   // A summary-sheet command of the main window.
   void chooseSheet(int code) {
     qx::CurrentSubjectView view;
-    shell_->prepareSummarySheet(code, qx::isLandscapeSheet(code) ? 'L' : 'P', view);
+    model_->prepareSummarySheet(code, qx::isLandscapeSheet(code) ? 'L' : 'P', view);
   }
 
   // The calibration command.
-  void chooseCalibration() { shell_->SheetCode = 0; }
+  void chooseCalibration() { shell_->selectSheet(qx::kCalibrationSheet); }
 
  private:
   TempFolder temp_;
   std::unique_ptr<qx::ShellState> shell_;
+  std::unique_ptr<qx::MainWindowModel> model_;
 };
 
 }  // namespace qxtest

@@ -164,7 +164,7 @@ TEST(CurrentSubjectHandOffs, AnnotationAndTextBelongToTheCurrentSubject) {
       {"installation subject: nothing ties it to an archive", [](SubjectWorld&) {}, "", std::nullopt},
       {"recall of a subject with annotation and text",
        [](SubjectWorld& w) { w.recallCurrent(w.store("BASE", "VERDI ANNA", "197001010800-1", "ALLERGIA", true)); },
-       " ALLERGIA   00001", "BASEtxt/00001.txt"},
+       " ALLERGIA   00001", "BASEtxt\\00001.txt"},
       {"registration without annotations after a subject with both",
        [](SubjectWorld& w) {
          w.recallCurrent(w.store("BASE", "VERDI ANNA", "197001010800-1", "ALLERGIA", true));
@@ -179,7 +179,7 @@ TEST(CurrentSubjectHandOffs, AnnotationAndTextBelongToTheCurrentSubject) {
        "EMICRANIA   " + std::string(64, ' '), std::nullopt},
       {"registration with a text",
        [](SubjectWorld& w) { w.registerCurrent(w.store("BASE", "NERI LUCA", "198002020900-1", "", true)); },
-       "   " + std::string(64, ' ') + "00001", "BASEtxt/00001.txt"},
+       "   " + std::string(64, ' ') + "00001", "BASEtxt\\00001.txt"},
       {"recall from an archive without NAME.ST3 after a subject with both",
        [](SubjectWorld& w) {
          w.recallCurrent(w.store("BASE", "VERDI ANNA", "197001010800-1", "ALLERGIA", true));
@@ -215,7 +215,7 @@ TEST(CurrentSubjectHandOffs, AnnotationAndTextBelongToTheCurrentSubject) {
          qx::createSubjectText(w.folder, "TMPR", 1, "ROSSI MARIA");
          qx::writeSubjectTextRef(w.folder, {"TMPR", "00001"});
        },
-       "", "TMPRtxt/00001.txt"},
+       "", "TMPRtxt\\00001.txt"},
       {"text of another subject in TMPR",
        [](SubjectWorld& w) {
          qx::createSubjectText(w.folder, "TMPR", 1, "BIANCHI PAOLO");

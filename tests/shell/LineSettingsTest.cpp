@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <random>
+
 #include "FileBytes.h"
 #include "IoError.h"
+#include "KilledChild.h"
 #include "TempFolder.h"
 
 namespace qxtest {
@@ -185,6 +189,44 @@ TEST_F(LineSettingsFile, FileNameIsMatchedWithoutRegardToCase) {
   EXPECT_TRUE(qx::prepareLineSettings(folder));
   EXPECT_FALSE(std::filesystem::exists(file()));
   EXPECT_EQ(readBytes(temp.path() / "fileset" / "MMVARLAS.STT"), joined(kHandWritten, "Da definire"));
+}
+
+// The settings writers write the whole file in one crash-safe step: a child
+// rewriting "FileSet\\MMVarLas.stt" again and again is killed at random
+// moments, and the file always holds the settings before or after the write
+// in flight, never an empty or half-written file.
+TEST_F(LineSettingsFile, KilledWhileWritingTheFileHoldsOldOrNewSettings) {
+  constexpr int kWrites = 40;
+  constexpr int kKills = 25;
+  const auto settingsOf = [](int version) {
+    LineSettings s;
+    s.StoredValue1 = version;
+    s.LineThicknessFactor = 1 + version / 64.0L;  // exact in the 15-digit text
+    s.BackupDestination = "Versione " + std::to_string(version) + std::string(std::size_t(version % 7) * 40, '.');
+    return s;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kWrites; ++i) qx::writeLineSettings(folder, settingsOf(i));
+  const auto writeMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() /
+      kWrites;
+
+  std::mt19937 random(2024);
+  int killedMidway = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    qx::writeLineSettings(folder, settingsOf(0));
+    const KilledRun run = runAndKill(
+        1, kWrites, [&](int i) { qx::writeLineSettings(folder, settingsOf(i)); },
+        std::chrono::microseconds(kWrites * writeMicros), random);
+    ASSERT_FALSE(run.failed);
+    const LineSettings read = qx::readLineSettings(folder);
+    const int last = run.finished - 1;  // the last write the child reported done
+    EXPECT_TRUE(read == settingsOf(last) || (last + 1 < kWrites && read == settingsOf(last + 1)))
+        << "holds version " << read.StoredValue1 << " after " << last;
+    if (run.killed && run.finished < kWrites) ++killedMidway;
+  }
+  EXPECT_GT(killedMidway, kKills / 2) << "most kills should land among the writes";
 }
 
 }  // namespace

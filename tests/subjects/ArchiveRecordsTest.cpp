@@ -196,6 +196,9 @@ TEST(DateKey, CorrectionTextAsARegistrationWritesIt) {
   }
   EXPECT_EQ(qx::makeDateKey(1968, 6, 15, 14, 30, -2), "196806151430-2");
   EXPECT_EQ(qx::makeDateKey(2001, 1, 2, 3, 4, 0), "200101020304+0");
+  // The date and time as the main window and the chart show them.
+  EXPECT_EQ(qx::dateTimeTextOfDateKey("196806151430-2"), "15/06/1968 14:30");
+  EXPECT_EQ(qx::dateTimeTextOfDateKey("19680615"), "15/06/1968   :  ");
 }
 
 TEST(RecalledAnnotations, FourTrimmedLinesEachAfterABlank) {

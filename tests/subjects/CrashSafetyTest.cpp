@@ -6,19 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "ArchiveTestSupport.h"
 #include "IndexSorting.h"
+#include "KilledChild.h"
 #include "TempFolder.h"
 
 namespace {
@@ -146,39 +141,16 @@ TEST_F(CrashSafetyTest, KilledAtAnyMomentTheIndexHoldsEverySubjectExactlyOnce) {
   int killedMidway = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill) + " from operation " + std::to_string(done));
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      try {
-        for (int i = done; i < kOperations; ++i) {
-          perform(archive, script[std::size_t(i)]);
-          const char mark = 1;
-          if (::write(progress[1], &mark, 1) != 1) ::_exit(4);
-        }
-      } catch (...) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    ::close(progress[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % (4 * std::uint64_t(operationMicros) + 1)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        << "the child failed on its own, status " << status;
-
-    int reported = done;
-    char marks[64];
-    for (ssize_t n; (n = ::read(progress[0], marks, sizeof marks)) > 0;) reported += int(n);
-    ::close(progress[0]);
+    const qxtest::KilledRun run = qxtest::runAndKill(
+        done, kOperations, [&](int i) { perform(archive, script[std::size_t(i)]); },
+        std::chrono::microseconds(4 * operationMicros), random);
+    ASSERT_FALSE(run.failed) << "the child failed on its own";
+    const int reported = run.finished;
+    const bool signalled = run.killed;
 
     const int reflected = operationsReflected(archive, reported);
     ASSERT_GE(reflected, 0) << "the index is neither before nor after operation " << reported;
-    if (WIFSIGNALED(status) && reflected < kOperations) ++killedMidway;
+    if (signalled && reflected < kOperations) ++killedMidway;
     done = reflected;
     if (done == kOperations) {
       archive = freshArchive(folder);

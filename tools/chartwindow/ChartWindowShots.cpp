@@ -22,7 +22,9 @@
 #include <filesystem>
 
 #include "CurrentSubjectView.h"
+#include "MainWindowModel.h"
 #include "ShellState.h"
+#include "StartUpSteps.h"
 #include "TFgrMorva.h"
 
 namespace {
@@ -76,9 +78,10 @@ int main(int argc, char** argv) {
   QDir().mkpath(outFolder);
 
   qx::ShellState state(qx::WorkFolder(std::filesystem::path(argv[1])), {});
-  state.startUp(width, height);
+  qx::startUpState(state, width, height);
+  qx::MainWindowModel model(state);
   qx::CurrentSubjectView view;
-  state.loadCurrentSubject(view);
+  model.loadCurrentSubject(view);
 
   qx::TFgrMorva window(state.engine(), state.orbSettings(), state.drawing(), false);
   window.setGeometry(0, 0, width, height);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -318,8 +320,8 @@ TEST_F(MainWindowTest, SheetCommandsShowTheirSheets) {
     SCOPED_TRACE(sheet.name);
     QTest::mouseClick(find<QPushButton>(sheet.name), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheetWindow->isVisible(); }, 5000));
-    EXPECT_EQ(state.SheetCode, sheet.code);
-    EXPECT_EQ(state.SheetOrientation, sheet.orientation);
+    EXPECT_EQ(state.sheetCode(), sheet.code);
+    EXPECT_EQ(state.sheetOrientation(), sheet.orientation);
     EXPECT_TRUE(state.drawing().OwnerWindow);
     QTest::keyClick(sheetWindow, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetWindow->isVisible(); }, 5000));
@@ -462,9 +464,21 @@ TEST_F(MainWindowTest, ActivationErrorIsShownOnceNotInALoop) {
   // What was read before the failure is shown.
   EXPECT_EQ(find<QPushButton>("BitBtnNomeCognome")->text(), "Lucia Ferri");
 
-  // The next real activation tries again.
+  // The next activations try again, but the same failure is not told again
+  // at every return to the main window.
   reactivate();
   settle(200);
+  EXPECT_EQ(window->activationCount(), 3);
+  EXPECT_EQ(messages.texts.size(), 1);
+
+  // Once an activation succeeds, a new failure is told again.
+  fs::copy(QX_DATA_DIR "/FilePosi", file("FilePosi"), fs::copy_options::recursive);
+  reactivate();
+  settle(200);
+  EXPECT_EQ(messages.texts.size(), 1);
+  fs::remove_all(file("FilePosi"));
+  reactivate();
+  settle(500);
   EXPECT_EQ(messages.texts.size(), 2);
 }
 
@@ -493,7 +507,7 @@ TEST_F(MainWindowTest, OpenTextOnlyForTheSubjectsOwnText) {
   auto* openText = find<QPushButton>("BBApriTesto");
   ASSERT_TRUE(openText->isVisible());
   QTest::mouseClick(openText, Qt::LeftButton);
-  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt/00001.txt\r\n");
+  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt\\00001.txt\r\n");
   EXPECT_EQ(started, QStringList{QString::fromStdString(state.folder().resolve("TMPRtxt/00001.txt").string())});
 
   // The reference left by another subject's text is not this subject's.
@@ -735,8 +749,30 @@ TEST_F(MainWindowTest, ModelloPropedeuticoOpensTheChartWindowOnTheCurrentSubject
 
 TEST(GeneralErrorBox, ShowsTheInputOutputErrorWithItsFile) {
   testApplication<qx::QxApplication>();
-  const qx::IoError error(qx::IoErrorCode::FileNotFound, "FilePosi/DSEL.rnd");
-  EXPECT_EQ(qx::generalErrorText(error), "Errore di I/O 2 (file non trovato): FilePosi/DSEL.rnd");
+  // What failed in words, the runtime's code on a second line.
+  const struct {
+    qx::IoError error;
+    const char* text;
+  } cases[] = {
+      {qx::IoError(qx::IoErrorCode::FileNotFound, "FilePosi/DSEL.rnd"),
+       "Impossibile leggere il file \"FilePosi/DSEL.rnd\": file non trovato\nErrore di I/O 2"},
+      {qx::IoError(qx::IoErrorCode::DiskFull, "FileSet/OrbiDomi.stt", qx::IoAction::Write, ENOSPC),
+       "Impossibile scrivere il file \"FileSet/OrbiDomi.stt\": disco pieno\nErrore di I/O 112"},
+      {qx::IoError(qx::IoErrorCode::AccessDenied, "FileTmp/Personal.Tmp", qx::IoAction::Write, EACCES),
+       "Impossibile scrivere il file \"FileTmp/Personal.Tmp\": permesso negato\nErrore di I/O 5"},
+      {qx::IoError(qx::IoErrorCode::WriteFailed, "BASE.ST1", qx::IoAction::Write, EIO),
+       "Impossibile scrivere il file \"BASE.ST1\": errore del disco\nErrore di I/O 101"},
+      {qx::IoError(qx::IoErrorCode::InvalidNumber, "OpzioneT/Luna.tm1"),
+       "Impossibile leggere il file \"OpzioneT/Luna.tm1\": il file contiene un valore non valido\n"
+       "Errore di I/O 106"},
+      {qx::IoError(qx::IoErrorCode::InvalidFileName, "..\\FileDum\\StrText.dum"),
+       "Impossibile usare il file \"..\\FileDum\\StrText.dum\": nome di file non ammesso\nErrore di I/O 123"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(qx::generalErrorText(c.error), QString::fromUtf8(c.text));
+  }
+  EXPECT_EQ(qx::generalErrorText(std::runtime_error("guasto")), "Errore imprevisto:\nguasto");
 
   // An error escaping an event handler ends in the box, and the program goes on.
   QString shown;
@@ -751,7 +787,7 @@ TEST(GeneralErrorBox, ShowsTheInputOutputErrorWithItsFile) {
   });
   QTimer::singleShot(500, [] { QApplication::quit(); });
   testApplication<qx::QxApplication>().exec();
-  EXPECT_EQ(shown, "Errore di I/O 100 (lettura oltre la fine del file): TMPR.ST2");
+  EXPECT_EQ(shown, "Impossibile leggere il file \"TMPR.ST2\": il file finisce prima del previsto\nErrore di I/O 100");
 }
 
 }  // namespace

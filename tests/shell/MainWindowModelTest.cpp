@@ -1,12 +1,16 @@
-#include "ShellState.h"
+#include "MainWindowModel.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include "Calendar.h"
 #include "FileBytes.h"
 #include "HandOffFiles.h"
 #include "Installation.h"
 #include "IoError.h"
+#include "ShellState.h"
+#include "StartUpSteps.h"
 #include "SubjectTexts.h"
 #include "TempFolder.h"
 #include "TextFile.h"
@@ -49,7 +53,7 @@ TEST(ChooserLook, LockedGreyUnlockedAqua) {
 
 // A working folder that starts as a copy of the installation tree, which is
 // also the tree files are put back from.
-class ShellStateOnInstallation : public ::testing::Test {
+class MainWindowModelOnInstallation : public ::testing::Test {
  protected:
   void SetUp() override {
     work.copyInstallation();
@@ -58,34 +62,35 @@ class ShellStateOnInstallation : public ::testing::Test {
 
   qx::ActivationView activate() {
     qx::ActivationView view;
-    state.activate(652, 495, view);
+    model.activate(652, 495, view);
     return view;
   }
 
   TempFolder work;
   TempFolder installation;
   qx::ShellState state{qx::WorkFolder(work.path()), {installation.path()}};
+  qx::MainWindowModel model{state};
 };
 
-TEST_F(ShellStateOnInstallation, StartUpSetsTheDefaultsAndThePrinter) {
-  state.SheetCode = qx::kHorizontal1Sheet;
+TEST_F(MainWindowModelOnInstallation, StartUpSetsTheDefaultsAndThePrinter) {
+  state.selectSheet(qx::kHorizontal1Sheet);
   state.drawing().Zoom = 2;
-  EXPECT_TRUE(state.startUp(1280, 1050).empty());
-  EXPECT_EQ(state.SheetCode, qx::kCalibrationSheet);
+  EXPECT_TRUE(qx::startUpState(state, 1280, 1050).empty());
+  EXPECT_EQ(state.sheetCode(), qx::kCalibrationSheet);
   EXPECT_EQ(state.drawing().Zoom, 1);
   EXPECT_EQ(state.drawing().DisplayScale, 5);  // 1050 / 210
   EXPECT_EQ(state.orbSettings().nodeKind, "VERO");
 
-  EXPECT_TRUE(state.setPrinter(std::nullopt));  // the warning is due
+  EXPECT_TRUE(qx::takePrinter(state, std::nullopt));  // the warning is due
   EXPECT_FALSE(state.printerAvailable());
-  EXPECT_FALSE(state.setPrinter(4960));  // A4 at 600 dpi
+  EXPECT_FALSE(qx::takePrinter(state, 4960));  // A4 at 600 dpi
   EXPECT_TRUE(state.printerAvailable());
   EXPECT_TRUE(state.drawing().PrinterLandscape);
   EXPECT_NEAR(double(state.drawing().PrinterScale), 4960.0 / 210 * 0.776, 1e-12);
 }
 
-TEST_F(ShellStateOnInstallation, FirstActivationCreatesTheFilesAndShowsTheSubject) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, FirstActivationCreatesTheFilesAndShowsTheSubject) {
+  qx::startUpState(state, 1280, 1024);
   const qx::ActivationView view = activate();
   EXPECT_TRUE(view.restoredMessages.empty());
   EXPECT_EQ(view.userDisplayName, "Nome Cognome");
@@ -94,10 +99,10 @@ TEST_F(ShellStateOnInstallation, FirstActivationCreatesTheFilesAndShowsTheSubjec
   ASSERT_TRUE(view.subject);
   EXPECT_EQ(view.subject->lines[0], "ROSSI MARIA");
   EXPECT_FALSE(view.subject->textName);
-  EXPECT_TRUE(state.choosersLocked());
-  EXPECT_EQ(state.MainGeometry.width, 652);
-  EXPECT_EQ(state.MainGeometry.height, 495);
-  EXPECT_EQ(state.TodayJulianDay, qx::todayJulianDay());
+  EXPECT_TRUE(model.choosers().locked());
+  EXPECT_EQ(state.mainGeometry().width, 652);
+  EXPECT_EQ(state.mainGeometry().height, 495);
+  EXPECT_EQ(state.todayJulianDay(), qx::todayJulianDay());
   // The chart is computed with equal houses from the Ascendant.
   EXPECT_EQ(state.chart().HouseSystem, "CASE_MEDIE");
   EXPECT_EQ(state.chart().DateTimeText, "15/06/1968 14:30");
@@ -121,8 +126,8 @@ TEST_F(ShellStateOnInstallation, FirstActivationCreatesTheFilesAndShowsTheSubjec
   }
 }
 
-TEST_F(ShellStateOnInstallation, ActivationReadsWhatOtherWindowsChanged) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, ActivationReadsWhatOtherWindowsChanged) {
+  qx::startUpState(state, 1280, 1024);
   activate();
   writeBytes(work.path() / "FileTmp" / "Personal.Tmp", "Anna\r\nVerdi\r\n");
   writeBytes(work.path() / "FileSet" / "MMVarLas.stt",
@@ -143,7 +148,7 @@ TEST_F(ShellStateOnInstallation, ActivationReadsWhatOtherWindowsChanged) {
             "1\r\n0\r\n0\r\n1\r\n 2.00000000000000E+0000\r\nDa definire\r\n0\r\n 1.25000000000000E+0000\r\n");
 }
 
-TEST_F(ShellStateOnInstallation, MissingSubjectIsPutBackBeforeItIsRead) {
+TEST_F(MainWindowModelOnInstallation, MissingSubjectIsPutBackBeforeItIsRead) {
   fs::remove(work.path() / "TMPR.ST2");
   const qx::ActivationView view = activate();
   EXPECT_EQ(view.restoredMessages, (std::vector<std::string>{qx::restoredFileMessage("TMPR.ST1"),
@@ -152,14 +157,15 @@ TEST_F(ShellStateOnInstallation, MissingSubjectIsPutBackBeforeItIsRead) {
   EXPECT_EQ(view.subject->lines[4], "Coordinate: 41N54-012E30");
 }
 
-TEST(ShellStateActivation, FailedStepKeepsWhatWasReadBeforeIt) {
+TEST(MainWindowModelActivation, FailedStepKeepsWhatWasReadBeforeIt) {
   // An empty working folder and no installation tree: the orb settings are
   // missing, after the user name was read.
   TempFolder work;
   qx::ShellState state(qx::WorkFolder(work.path()), {});
+  qx::MainWindowModel model(state);
   qx::ActivationView view;
   try {
-    state.activate(652, 495, view);
+    model.activate(652, 495, view);
     ADD_FAILURE() << "no error";
   } catch (const qx::IoError& error) {
     EXPECT_EQ(error.code(), qx::IoErrorCode::FileNotFound);
@@ -171,24 +177,24 @@ TEST(ShellStateActivation, FailedStepKeepsWhatWasReadBeforeIt) {
   EXPECT_TRUE(fs::exists(work.path() / "BASE.ST1"));
 }
 
-TEST_F(ShellStateOnInstallation, IdleHandlerAppliesEachPendingChangeOnce) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, IdleHandlerAppliesEachPendingChangeOnce) {
+  qx::startUpState(state, 1280, 1024);
   activate();
-  EXPECT_FALSE(state.idleWorkPending());
+  EXPECT_FALSE(model.choosers().idleWorkPending());
 
   // A node text that is neither choice: MEDIO, shown and stored.
-  state.nodeChooserChanged("XYZ");
-  EXPECT_EQ(state.nodeChoice(), "XYZ");
-  qx::IdleOutcome outcome = state.runIdleHandler("XYZ", "A (normali)");
+  model.choosers().nodeChooserChanged("XYZ");
+  EXPECT_EQ(state.orbSettings().nodeKind, "XYZ");
+  qx::IdleOutcome outcome = model.choosers().runIdleHandler("XYZ", "A (normali)");
   EXPECT_EQ(outcome.nodeChooserText, "MEDIO");
   EXPECT_FALSE(outcome.orbChooserText);
   EXPECT_EQ(qx::readTextLines(work.path() / "FileSet" / "OrbiDomi.stt")[17], "MEDIO");
-  EXPECT_FALSE(state.idleWorkPending());
+  EXPECT_FALSE(model.choosers().idleWorkPending());
 
   // A double click toggles; an orb text that is none of the items is set A.
-  EXPECT_EQ(state.nodeChooserDoubleClicked(), "VERO");
-  state.orbChooserChanged("Z (strane)");
-  outcome = state.runIdleHandler("VERO", "Z (strane)");
+  EXPECT_EQ(model.choosers().nodeChooserDoubleClicked(), "VERO");
+  model.choosers().orbChooserChanged("Z (strane)");
+  outcome = model.choosers().runIdleHandler("VERO", "Z (strane)");
   EXPECT_EQ(outcome.nodeChooserText, "VERO");
   EXPECT_EQ(outcome.orbChooserText, "A (normali)");
   EXPECT_FALSE(outcome.errorMessage);
@@ -197,63 +203,99 @@ TEST_F(ShellStateOnInstallation, IdleHandlerAppliesEachPendingChangeOnce) {
 
   // Nothing pending: nothing is written.
   const auto before = fs::last_write_time(work.path() / "FileSet" / "OrbiDomi.stt");
-  outcome = state.runIdleHandler("MEDIO", "C (personali)");
+  outcome = model.choosers().runIdleHandler("MEDIO", "C (personali)");
   EXPECT_FALSE(outcome.nodeChooserText || outcome.orbChooserText);
   EXPECT_EQ(fs::last_write_time(work.path() / "FileSet" / "OrbiDomi.stt"), before);
 }
 
-TEST_F(ShellStateOnInstallation, FailedOrbChangeIsNotTriedAgain) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, FailedOrbChangeIsNotTriedAgain) {
+  qx::startUpState(state, 1280, 1024);
   activate();
   fs::remove(work.path() / "FileDum" / "MMVarOrb.dum");
-  state.orbChooserChanged("C (personali)");
-  const qx::IdleOutcome outcome = state.runIdleHandler("VERO", "C (personali)");
+  model.choosers().orbChooserChanged("C (personali)");
+  const qx::IdleOutcome outcome = model.choosers().runIdleHandler("VERO", "C (personali)");
   EXPECT_EQ(outcome.errorMessage, "Manca File \"MMVarOrb.dum\"");
   EXPECT_EQ(outcome.orbChooserText, "A (normali)");
   EXPECT_EQ(state.orbSettings().setLetter, "A");
-  EXPECT_FALSE(state.idleWorkPending());
+  EXPECT_FALSE(model.choosers().idleWorkPending());
 }
 
-TEST_F(ShellStateOnInstallation, LockTogglesAndEveryActivationLocks) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, LockTogglesAndEveryActivationLocks) {
+  qx::startUpState(state, 1280, 1024);
   activate();
-  EXPECT_FALSE(state.toggleChoosersLock());
-  EXPECT_TRUE(state.toggleChoosersLock());
-  EXPECT_FALSE(state.toggleChoosersLock());
+  EXPECT_FALSE(model.choosers().toggleLock());
+  EXPECT_TRUE(model.choosers().toggleLock());
+  EXPECT_FALSE(model.choosers().toggleLock());
   activate();
-  EXPECT_TRUE(state.choosersLocked());
+  EXPECT_TRUE(model.choosers().locked());
 }
 
-TEST_F(ShellStateOnInstallation, UsageLogOncePerRun) {
-  state.startUp(1280, 1024);
+TEST_F(MainWindowModelOnInstallation, UsageLogOncePerRun) {
+  qx::startUpState(state, 1280, 1024);
   activate();
-  const auto dates = state.updateUsageLogOnce();
+  const auto dates = model.updateUsageLogOnce();
   ASSERT_TRUE(dates);
   EXPECT_EQ(*dates, (std::vector<std::string>{qx::usageDateText(qx::todayJulianDay())}));
   const std::string today = qx::julianDayDigits(qx::todayJulianDay());
   EXPECT_EQ(readBytes(work.path() / "OpzioneT" / "Sole.tm1"), "2451545\r\n" + today + "\r\n2\r\n");
   activate();
-  EXPECT_FALSE(state.updateUsageLogOnce());
+  EXPECT_FALSE(model.updateUsageLogOnce());
   EXPECT_EQ(readBytes(work.path() / "OpzioneT" / "Luna.tm1"), today + "\r\n");
 }
 
-TEST_F(ShellStateOnInstallation, SubjectTextIsHandedToTheEditor) {
+TEST_F(MainWindowModelOnInstallation, SubjectTextIsHandedToTheEditor) {
   qx::writeSubjectTextRef(state.folder(), {"BASE", "00007"});
-  const fs::path path = state.handOffTextForEditing();
-  EXPECT_EQ(readBytes(work.path() / "FileDum" / "DatModif.dum"), "BASEtxt/00007.txt\r\n");
+  const fs::path path = model.handOffTextForEditing();
+  EXPECT_EQ(readBytes(work.path() / "FileDum" / "DatModif.dum"), "BASEtxt\\00007.txt\r\n");
   EXPECT_EQ(path, state.folder().resolve("BASEtxt/00007.txt"));
 
   fs::remove(work.path() / "FileDum" / "StrText.dum");
-  EXPECT_THROW(state.handOffTextForEditing(), qx::IoError);
+  EXPECT_THROW(model.handOffTextForEditing(), qx::IoError);
+
+  // A reference that would lead out of the working folder is refused before
+  // anything is written or handed to the desktop.
+  qx::writeTextToEdit(state.folder(), "BASEtxt\\00007.txt");
+  for (const qx::SubjectTextRef& ref : std::vector<qx::SubjectTextRef>{
+           {"..\\..\\etc\\", "passwd"}, {"BASE", "..\\..\\..\\x"}, {"C:\\BASE", "00001"}, {"/tmp/BASE", "1"}}) {
+    SCOPED_TRACE(ref.archive + " " + ref.number);
+    qx::writeSubjectTextRef(state.folder(), ref);
+    try {
+      model.handOffTextForEditing();
+      ADD_FAILURE() << "handed on";
+    } catch (const qx::IoError& error) {
+      EXPECT_EQ(error.code(), qx::IoErrorCode::InvalidFileName);
+    }
+    EXPECT_EQ(readBytes(work.path() / "FileDum" / "DatModif.dum"), "BASEtxt\\00007.txt\r\n");
+  }
 }
 
-TEST_F(ShellStateOnInstallation, SheetCommandsSetTheSheetAndReloadTheSubject) {
-  state.startUp(1280, 1024);
+TEST(MainWindowModelErrors, EachCauseIsShownOnceUntilAnActivationSucceeds) {
+  TempFolder work;
+  work.copyInstallation();
+  qx::ShellState state(qx::WorkFolder(work.path()), {});
+  qx::MainWindowModel model(state);
+  const qx::IoError readOnly(qx::IoErrorCode::AccessDenied, "FileSet/MMVarLas.stt", qx::IoAction::Write, EROFS);
+  const qx::IoError missing(qx::IoErrorCode::FileNotFound, "FilePosi/DSEL.rnd");
+  EXPECT_TRUE(model.activationErrorToShow(readOnly));
+  EXPECT_FALSE(model.activationErrorToShow(readOnly));
+  EXPECT_FALSE(model.activationErrorToShow(
+      qx::IoError(qx::IoErrorCode::AccessDenied, "FileSet/MMVarLas.stt", qx::IoAction::Write, EROFS)));
+  EXPECT_TRUE(model.activationErrorToShow(missing));  // another cause
+  EXPECT_TRUE(model.activationErrorToShow(readOnly));  // and back
+  EXPECT_FALSE(model.activationErrorToShow(readOnly));
+  qx::startUpState(state, 1280, 1024);
+  qx::ActivationView view;
+  model.activate(652, 495, view);  // succeeds
+  EXPECT_TRUE(model.activationErrorToShow(readOnly));
+}
+
+TEST_F(MainWindowModelOnInstallation, SheetCommandsSetTheSheetAndReloadTheSubject) {
+  qx::startUpState(state, 1280, 1024);
   state.drawing().Wheel = {1, 2, 3, 4, 5, 6, 7, 8};
   qx::CurrentSubjectView view;
-  state.prepareSummarySheet(qx::kVertical2Sheet, 'P', view);
-  EXPECT_EQ(state.SheetCode, 18);
-  EXPECT_EQ(state.SheetOrientation, "P");
+  model.prepareSummarySheet(qx::kVertical2Sheet, 'P', view);
+  EXPECT_EQ(state.sheetCode(), 18);
+  EXPECT_EQ(state.sheetOrientation(), "P");
   EXPECT_EQ(state.drawing().Wheel, qx::kSheetWheelLayout);
   EXPECT_EQ(view.lines[0], "ROSSI MARIA");
   EXPECT_EQ(state.chart().DateTimeText, "15/06/1968 14:30");
