@@ -54,17 +54,37 @@ Extended ascendant(Extended ramc, Extended eps, Extended phi) {
   return quadrantAngle(across, sinDeg(a)) * kRadToDeg;
 }
 
-// Placidus: for each fraction f of the semi-arc, the semi-arc x of the point
-// whose right ascension is RAMC + f x solves K sin(f x + RAMC) = cos x, found by
-// five secant steps from the two ends of the half turn.
+// Placidus: for each fraction f of the semi-arc, the semi-arc x (degrees) of
+// the point whose right ascension is RAMC + f x solves
+// g(x) = K sin(f x + RAMC) - cos x = 0, K = -tan(phi) tan(eps).
+//
+// Five secant steps from the two ends of the half turn come first. Where their
+// last step is already below kPlacidusTolerance the root is taken as they give
+// it. Elsewhere (from about 55 degrees of latitude the secant wanders) the
+// solution goes on until a step changes the semi-arc by less than the
+// tolerance: below the polar circle (|K| < 1) g is negative at 0 and positive
+// at 180 degrees, so the root is kept inside a bracket that every evaluation
+// narrows, and a secant step that would leave the bracket (or fails to halve it
+// within three steps) is replaced by the bracket's midpoint. Beyond the polar
+// circle some cusps do not exist and the five steps' result is kept as it is.
+constexpr Extended kPlacidusTolerance = 1e-9L;
+
 void placidusCusps(Extended ramc, Extended eps, Extended phi, std::array<Extended, 13>& cusp) {
   const Extended k = -tanDeg(phi) * tanDeg(eps);
+  const bool belowPolarCircle = std::fabs(k) < 1;
   auto cuspOf = [&](Extended f) {
     auto equation = [&](Extended x) { return k * sinDeg(f * x + ramc) - cosDeg(x); };
     Extended previous = 1e-9L;
     Extended current = 180.0001L;
     Extended previousValue = equation(previous);
     Extended currentValue = equation(current);
+    // The bracket: g(low) <= 0 <= g(high).
+    Extended low = previous, high = current;
+    auto narrow = [&](Extended x, Extended value) {
+      if (value <= 0 && x > low && x < high) low = x;
+      if (value >= 0 && x > low && x < high) high = x;
+    };
+    Extended lastStep = 0;
     for (int step = 0; step < 5; ++step) {
       Extended denominator = currentValue - previousValue;
       if (denominator == 0) denominator = 1e-6L;
@@ -73,6 +93,31 @@ void placidusCusps(Extended ramc, Extended eps, Extended phi, std::array<Extende
       previousValue = currentValue;
       current = next;
       currentValue = equation(current);
+      narrow(current, currentValue);
+      lastStep = current - previous;
+    }
+    if (belowPolarCircle && !(std::fabs(lastStep) < kPlacidusTolerance)) {
+      Extended width = high - low;
+      int sinceHalved = 0;
+      for (int step = 0; step < 200; ++step) {
+        const Extended denominator = currentValue - previousValue;
+        Extended next = denominator != 0 ? current - (current - previous) / denominator * currentValue : low;
+        if (!(next > low && next < high) || sinceHalved >= 3) next = (low + high) / 2;
+        const Extended nextValue = equation(next);
+        narrow(next, nextValue);
+        if (high - low <= width / 2) {
+          width = high - low;
+          sinceHalved = 0;
+        } else {
+          ++sinceHalved;
+        }
+        const Extended change = next - current;
+        previous = current;
+        previousValue = currentValue;
+        current = next;
+        currentValue = nextValue;
+        if (std::fabs(change) < kPlacidusTolerance || currentValue == 0) break;
+      }
     }
     Extended alpha = f * current + ramc;
     if (alpha < 0) alpha += 360;

@@ -1,9 +1,13 @@
 // qxmorva-accuracy: compares the engine, with the correction files of the
 // installation tree, to the Swiss Ephemeris, and prints one line per date
-// range and body (errors in arc-seconds), then the house systems.
+// range and body (errors in arc-seconds), then the series alone over
+// 1900-2000 (no correction file), then the house systems up to the polar
+// circle.
 //
-// Run from the project root:  build/bench/engine/qxmorva-accuracy [data folder]
+// Run from the project root after scripts/test.sh has built it:
+//   build/test/bench/engine/qxmorva-accuracy [-v] [data folder]
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -92,15 +96,32 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Houses at the same RAMC, obliquity and latitude as the reference.
+  // The series alone: what the correction files start from.
+  {
+    const auto stats = qxref::compareSeries(qxref::spreadInstants(2415020.5, 2451544.5, 20000));
+    const auto& bodies = qxref::comparedBodies();
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+      if (bodies[b].minor || bodies[b].name == "Apogee") continue;
+      const auto& st = stats[b];
+      std::printf("series 1900-2000 %s lon_max=%.2f lon_rms=%.2f lat_max=%.1f\n", bodies[b].name.c_str(), st.lonMax,
+                  st.lonRms(), st.latMax);
+    }
+  }
+
+  // Houses at the same RAMC, obliquity and latitude as the reference, up to
+  // the polar circle (90 - obliquity), where some Placidus cusps cease to
+  // exist.
   const double obliquity = 23.4392911;
+  const double polarCircle = 90 - obliquity - 0.01;
   for (const auto& system : qxref::comparedHouseSystems()) {
     const auto inside = qxref::compareHouses(system, obliquity, -55, 55, 720, 110);
-    const auto above = qxref::compareHouses(system, obliquity, 55, 66, 720, 22);
-    const bool ok = inside.lonMax <= 1.0;
+    const auto north = qxref::compareHouses(system, obliquity, 55, polarCircle, 720, 46);
+    const auto south = qxref::compareHouses(system, obliquity, -polarCircle, -55, 720, 46);
+    const double above = std::max(north.lonMax, south.lonMax);
+    const bool ok = inside.lonMax <= 1.0 && above <= 1.0;
     if (!ok) allOk = false;
-    std::printf("houses %s |lat|<=55 max=%.3f rms=%.3f; 55<lat<=66 max=%.3f%s\n", system.name.c_str(), inside.lonMax,
-                inside.lonRms(), above.lonMax, ok ? "  ok" : "  OVER TARGET");
+    std::printf("houses %s |lat|<=55 max=%.3f rms=%.3f; 55<|lat|<%.2f max=%.3f%s\n", system.name.c_str(),
+                inside.lonMax, inside.lonRms(), polarCircle, above, ok ? "  ok" : "  OVER TARGET");
   }
   return allOk ? 0 : 1;
 }

@@ -93,16 +93,21 @@ INSTANTIATE_TEST_SUITE_P(AllSystems, HousesReference,
                                          SystemCase{qx::kAlcabitius, 'B'}),
                          [](const testing::TestParamInfo<SystemCase>& info) { return std::string(info.param.name); });
 
-// Beyond 55 degrees the fixed five secant steps no longer settle the
-// Placidus semi-arcs to an arc-second; the error grows with latitude. Pinned
-// here so that a change of the solution shows.
-TEST(HousesReferencePlacidus, ErrorGrowsOnlySlowlyUpTo60Degrees) {
-  const WorstCusp worst = worstOverGrid(qx::kPlacidus, 'P', 55, 60, 0.5, {23.44});
-  const WorstCusp southern = worstOverGrid(qx::kPlacidus, 'P', -60, -55, 0.5, {23.44});
-  RecordProperty("worst_arcsec_north", std::to_string(worst.arcSeconds));
-  RecordProperty("worst_arcsec_south", std::to_string(southern.arcSeconds));
-  EXPECT_LT(worst.arcSeconds, 30.0) << worst.where;
-  EXPECT_LT(southern.arcSeconds, 30.0) << southern.where;
+// From 55 degrees up to the polar circle the five secant steps alone do not
+// settle the Placidus semi-arcs (births in Oslo, Stockholm, Helsinki,
+// Reykjavik, Anchorage); the solution goes on until it converges, and every
+// cusp agrees with the reference to an arc-second right up to the circle.
+TEST(HousesReferencePlacidus, EveryCuspWithinOneArcSecondUpToThePolarCircle) {
+  for (double eps : {23.44, 23.0, 23.5}) {
+    SCOPED_TRACE(eps);
+    const double polar = 90 - eps;
+    const WorstCusp north = worstOverGrid(qx::kPlacidus, 'P', 55, polar - 0.01, 0.125, {eps});
+    const WorstCusp south = worstOverGrid(qx::kPlacidus, 'P', -(polar - 0.01), -55, 0.125, {eps});
+    RecordProperty("worst_arcsec_north_" + std::to_string(eps), std::to_string(north.arcSeconds));
+    RecordProperty("worst_arcsec_south_" + std::to_string(eps), std::to_string(south.arcSeconds));
+    EXPECT_LT(north.arcSeconds, 1.0) << north.where;
+    EXPECT_LT(south.arcSeconds, 1.0) << south.where;
+  }
 }
 
 // Mean sidereal time of the instant, against the reference with the

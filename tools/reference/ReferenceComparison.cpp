@@ -76,16 +76,20 @@ std::vector<double> spreadInstants(double first, double last, int count, unsigne
   return instants;
 }
 
-std::vector<ErrorStats> compareBodies(const qx::WorkFolder& workFolder, const std::vector<double>& instants) {
+namespace {
+
+// Errors of every compared body at the instants, the engine evaluating through
+// `evaluate(jd, settings, lon, lat)`.
+template <class Evaluate>
+std::vector<ErrorStats> compareWith(const std::vector<double>& instants, Evaluate evaluate) {
   const auto& bodies = comparedBodies();
   std::vector<ErrorStats> stats(bodies.size());
-  qx::Ephemeris ephemeris(workFolder);
   qx::EphemerisSettings trueNode{"VERO", "VERA"};
   qx::EphemerisSettings meanNode{"MEDIO", "VERA"};
   for (double jd : instants) {
     qx::PositionArray lon{}, lat{}, meanLon{}, meanLat{};
-    ephemeris.evaluate(0, 0, jd, trueNode, lon, lat);
-    ephemeris.evaluate(qx::kLunarNode, 0, jd, meanNode, meanLon, meanLat);
+    evaluate(0, jd, trueNode, lon, lat);
+    evaluate(qx::kLunarNode, jd, meanNode, meanLon, meanLat);
     for (std::size_t b = 0; b < bodies.size(); ++b) {
       const ComparedBody& body = bodies[b];
       double x[6];
@@ -99,6 +103,23 @@ std::vector<ErrorStats> compareBodies(const qx::WorkFolder& workFolder, const st
     }
   }
   return stats;
+}
+
+}  // namespace
+
+std::vector<ErrorStats> compareBodies(const qx::WorkFolder& workFolder, const std::vector<double>& instants) {
+  qx::Ephemeris ephemeris(workFolder);
+  return compareWith(instants, [&](int selection, double jd, const qx::EphemerisSettings& settings,
+                                   qx::PositionArray& lon, qx::PositionArray& lat) {
+    ephemeris.evaluate(selection, 0, jd, settings, lon, lat);
+  });
+}
+
+std::vector<ErrorStats> compareSeries(const std::vector<double>& instants) {
+  return compareWith(instants, [](int selection, double jd, const qx::EphemerisSettings& settings,
+                                  qx::PositionArray& lon, qx::PositionArray& lat) {
+    qx::Ephemeris::evaluateSeries(selection, 0, jd, settings, lon, lat);
+  });
 }
 
 const std::vector<ComparedHouseSystem>& comparedHouseSystems() {

@@ -43,6 +43,10 @@ std::vector<double> spreadInstants(double first, double last, int count, unsigne
 // correction files from `workFolder`.
 std::vector<ErrorStats> compareBodies(const qx::WorkFolder& workFolder, const std::vector<double>& instants);
 
+// The same with the series alone, without any correction file: what a wrong
+// series term would show before the files absorbed it.
+std::vector<ErrorStats> compareSeries(const std::vector<double>& instants);
+
 // House systems: the engine's name and the reference's code.
 struct ComparedHouseSystem {
   std::string name;
