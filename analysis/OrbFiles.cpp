@@ -235,6 +235,11 @@ NodeChoiceChange applyNodeChoice(const WorkFolder& folder, std::string_view choo
   for (std::size_t i = 0; i < std::size_t(kOrbSettingsLines); ++i)
     lines.push_back(lineAt(read, i, path).substr(0, kNodeRewriteLineLength));
   lines[kNodeKindLine] = node;
+  // What is written must read back as the file read before, with the new
+  // node: a cut line that no longer holds its value is not written.
+  OrbSettings expected = parseOrbSettings(read, path.string());
+  expected.nodeKind = node.substr(0, kNodeKindLength);
+  if (!(parseOrbSettings(lines, path.string()) == expected)) throw IoError(IoErrorCode::InvalidNumber, path.string());
   writeTextLines(folder.pathForWrite(kOrbSettingsFile), lines);
   return {node, loadOrbSettings(folder)};
 }

@@ -49,6 +49,8 @@ struct OrbSettings {
   std::string nodeKind;   // "VERO" or "MEDIO"
   std::string setLetter;  // "A", "B" or "C"
   std::string apogeeKind; // "VERA" selects the corrected apogee
+
+  friend bool operator==(const OrbSettings&, const OrbSettings&) = default;
 };
 
 // Set A, parallel 1, antiscia 1, "CASE_MEDIE", "VERO", "A", "VERA".
@@ -131,7 +133,11 @@ struct NodeChoiceChange {
 
 // The idle handler's node change: the 20 lines of "FileSet\\OrbiDomi.stt"
 // are read as short strings of 25 characters, line 18 is replaced by the node
-// choice, the lines are written back and the file is read again.
+// choice, the lines are written back and the file is read again. The lines
+// are written only when they read back as the file read before, node aside:
+// a file its reader refuses, or a line of 25 characters or more whose cut form
+// would read as another value (or as none), raises IoError(InvalidNumber)
+// naming the file, and the file is left as it was.
 NodeChoiceChange applyNodeChoice(const WorkFolder& folder, std::string_view chooserText);
 
 }  // namespace qx

@@ -56,6 +56,8 @@ struct OrbTable {
 
   // The fixed orbs of set A.
   static OrbTable setA();
+
+  friend bool operator==(const OrbTable&, const OrbTable&) = default;
 };
 
 // The 14 orbs of one set, in window row order, as the table index order.

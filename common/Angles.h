@@ -53,9 +53,12 @@ inline Extended separation(Extended a, Extended b) {
 }
 
 // Sign number 1 = Aries .. 12 = Pisces. A longitude of exactly 360 is the
-// start of Aries (sign 1), not a thirteenth sign.
+// start of Aries (sign 1), not a thirteenth sign; a negative longitude or one
+// past a full turn is taken into 0..360 first; a value that is not a finite
+// number is Aries.
 inline int signIndex(Extended lon) {
-  const int sign = int(truncate(lon / 30)) + 1;
+  if (!std::isfinite(lon)) return 1;
+  const int sign = int(truncate(normalize360(lon) / 30)) + 1;
   return sign > 12 ? sign - 12 : sign;
 }
 

@@ -23,8 +23,12 @@ struct SignPosition {
 };
 
 // Degrees, minutes and seconds within the sign; with `roundMinutes` the
-// minutes are rounded by the seconds, never rolling into the next sign.
+// minutes are rounded by the seconds, never rolling into the next sign. A
+// longitude outside 0..360 (a negative one, or one past a full turn) is first
+// brought into 0..360, so that it always names one of the twelve signs; a
+// value that is not a finite number is taken as 0.
 SignPosition splitInSign(Extended x, bool roundMinutes) {
+  x = std::isfinite(x) ? normalize360(x) : 0;
   const long sign = long(truncate(x / 30));
   const Extended r = normalize30(x);
   SignPosition p{};
@@ -48,8 +52,16 @@ SignPosition splitInSign(Extended x, bool roundMinutes) {
 
 }  // namespace
 
-const char* signCode(int sign) { return kSignCodes[(sign + 11) % 12]; }
-const char* signName(int sign) { return kSignNames[(sign + 11) % 12]; }
+namespace {
+
+// Sign 1..12, and any other number taken round the circle (0 is Pisces, 13
+// Aries).
+int signSlot(int sign) { return ((sign - 1) % 12 + 12) % 12; }
+
+}  // namespace
+
+const char* signCode(int sign) { return kSignCodes[signSlot(sign)]; }
+const char* signName(int sign) { return kSignNames[signSlot(sign)]; }
 
 std::string formatInSign(Extended x, int mode) {
   const SignPosition p = splitInSign(x, mode != 2);
@@ -73,6 +85,7 @@ std::string formatWithSignName(Extended x, char flag) {
 }
 
 std::string formatLatitude(Extended b) {
+  if (!std::isfinite(b) || std::fabs(b) > 180) b = 0;  // no latitude: shown as 0
   const Extended a = std::fabs(b);
   const long degrees = long(truncate(a));
   const long minutes = long(truncate((a - degrees) * 60));

@@ -1,6 +1,8 @@
 #pragma once
 // The fixed text forms in which positions and latitudes are shown. x is an
-// ecliptic longitude in degrees; "dd", "mm", "ss" are two-digit numbers.
+// ecliptic longitude in degrees, taken into 0..360 first (a negative x names
+// the sign it lies in going backwards from Aries; a value that is not a
+// finite number is shown as 0); "dd", "mm", "ss" are two-digit numbers.
 // Texts are Windows-1252 ("°" is one byte).
 
 #include <string>
@@ -23,7 +25,8 @@ std::string formatWithSignName(Extended x, char flag);
 // dd° mm' Nord / Sud, of |b|, minutes cut.
 std::string formatLatitude(Extended b);
 
-// The three-letter sign code and the sign name of sign number 1..12.
+// The three-letter sign code and the sign name of sign number 1..12 (any
+// other number taken round the circle).
 const char* signCode(int sign);
 const char* signName(int sign);
 

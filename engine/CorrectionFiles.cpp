@@ -78,6 +78,18 @@ const CorrectionFiles::PlanetPair& CorrectionFiles::planetPair(Extended jd) {
   std::memcpy(pair_.first.data(), record(planets_, k), Dpr1Layout::kSize);
   std::memcpy(pair_.second.data(), record(planets_, k + 1), Dpr1Layout::kSize);
   pair_.firstJd = pair_.first.real(Dpr1Layout::kJulianDay);
+  // The two records must be the ones that cover the day: record k at its
+  // own day, the next one five days later. A damaged day field would
+  // otherwise stretch the interpolation over any span (Saturn at 4e12
+  // degrees).
+  const Extended secondJd = pair_.second.real(Dpr1Layout::kJulianDay);
+  constexpr Extended kSlack = 1e-6L;
+  const bool covers = pair_.firstJd <= jd + kSlack && jd < pair_.firstJd + 5 + kSlack &&
+                      std::fabs(secondJd - pair_.firstJd - 5) < kSlack;
+  if (!covers) {
+    pair_.index = -1;
+    throw IoError(IoErrorCode::InvalidNumber, planets_.path.string());
+  }
   pair_.index = k;
   pair_.generation = generation_;
   return pair_;

@@ -11,7 +11,10 @@
 // Each file is read whole on first use and kept in memory. At every new
 // evaluation (`beginEvaluation`) the file's identity, size and modification
 // time are checked once, so a replaced file is seen at the next evaluation.
-// A missing file, or a record past its end, raises IoError.
+// A missing file, or a record past its end, raises IoError; so does a DPR1
+// record pair whose days do not cover the day asked (the first record at or
+// before it, the second five days after the first): IoError(InvalidNumber)
+// naming the file.
 
 #include <array>
 #include <cstdint>

@@ -22,9 +22,7 @@ std::string flagName(std::string_view archive) { return folderName(archive) + "\
 // The flag file holds one line; it is replaced in one step so that a crash
 // never leaves it empty.
 void writeFlag(const WorkFolder& folder, std::string_view archive, long next) {
-  const std::string content = std::to_string(next) + "\r\n";
-  replaceFileContents(folder.pathForWrite(flagName(archive)),
-                      {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+  replaceFileContents(folder.pathForWrite(flagName(archive)), std::to_string(next) + "\r\n");
 }
 
 }  // namespace
@@ -46,9 +44,13 @@ long drawTextNumber(const WorkFolder& folder, std::string_view archive) {
   const std::filesystem::path flag = folder.resolve(flagName(archive));
   const std::vector<std::string> lines = readTextLines(flag);
   const std::optional<long long> first = leadingInteger(lineAt(lines, 0, flag));
-  if (!first) throw IoError(IoErrorCode::InvalidNumber, flag.string());
+  // A text number fills five digits of the annotation line: anything else
+  // in the file is damage, never a six-digit slot.
+  if (!first || *first < 1 || *first > kLargestTextNumber) throw IoError(IoErrorCode::InvalidNumber, flag.string());
   long number = long(*first);
-  while (folder.exists(folderName(archive) + "\\" + textFileName(number))) ++number;
+  while (folder.exists(folderName(archive) + "\\" + textFileName(number))) {
+    if (++number > kLargestTextNumber) throw IoError(IoErrorCode::InvalidNumber, flag.string());
+  }
   writeFlag(folder, archive, number + 1);
   return number;
 }

@@ -21,12 +21,16 @@ std::string subjectTextName(std::string_view archive, std::string_view number);
 // folder is missing. Gives whether it did.
 bool ensureTextFolder(const WorkFolder& folder, std::string_view archive);
 
+// The largest text number: five digits in annotation line 4.
+inline constexpr long kLargestTextNumber = 99999;
+
 // Draws a new text number: a is read from the first line of "FlagTxt.set"
 // (the folder is created first when missing) and the file is rewritten with
 // a + 1. When a text with number a is already present (the flag file was put
 // back from an older copy), the following numbers are tried, so a new text
-// never overwrites a subject's existing one. A flag file that is missing or
-// does not start with a number raises IoError.
+// never overwrites a subject's existing one. A flag file that is missing, does
+// not start with a number, or holds a number outside 1..kLargestTextNumber
+// (and a folder whose numbers are all taken) raises IoError naming the file.
 long drawTextNumber(const WorkFolder& folder, std::string_view archive);
 
 // The first line of a new text: the first 38 characters of the name padded

@@ -194,5 +194,41 @@ TEST(NodeChoice, IdleHandlerRewritesOnlyLine18) {
   EXPECT_EQ(qx::toggledNodeChoice("MEDIO"), "VERO");
 }
 
+// The node rewrite reads every line as a short string of 25: a longer line is
+// cut. It writes only lines that read back as the file did.
+TEST(NodeChoice, RewriteNeverLeavesAFileItsReaderRefuses) {
+  struct Case {
+    const char* what;
+    std::string line1;  // the first orb line as stored
+    bool written;
+  } cases[] = {
+      {"a number with a note after it", " 1.00000000000000E+0001   (gradi di orbita)", true},
+      {"a number after 25 blanks", std::string(25, ' ') + "10", false},
+      {"a number whose exponent falls beyond 25", "1.000000000000000000000000E+0001", false},
+      {"a number of exactly 25 characters", "10.0000000000000000000000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OrbFolder orb;
+    std::vector<std::string> lines = orb.settingsLines();
+    lines[0] = c.line1;
+    qx::writeTextLines(orb.settingsPath(), lines);
+    if (c.written) {
+      const qx::NodeChoiceChange change = qx::applyNodeChoice(orb.folder(), "MEDIO");
+      EXPECT_EQ(change.settings.nodeKind, "MEDIO");
+      EXPECT_EQ(orb.settingsLines()[0], c.line1.substr(0, 25));
+      EXPECT_EQ(qx::loadOrbSettings(orb.folder()).orbs, qx::parseOrbSettings(lines, "").orbs);
+    } else {
+      try {
+        qx::applyNodeChoice(orb.folder(), "MEDIO");
+        ADD_FAILURE() << "written";
+      } catch (const qx::IoError& e) {
+        EXPECT_EQ(e.code(), qx::IoErrorCode::InvalidNumber);
+        EXPECT_EQ(e.file(), orb.settingsPath().string());
+      }
+      EXPECT_EQ(orb.settingsLines(), lines) << "the file is left as it was";
+    }
+  }
+}
 }  // namespace
 }  // namespace qxtest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "Calendar.h"
 #include "TempFolder.h"
@@ -51,6 +52,28 @@ TEST(JdToText, NeverShowsSixtyMinutes) {
   EXPECT_EQ(qx::jdToText(jd), "03/02/2001 11:00");
   const long double midnight = qx::julianDay(1, 2001, 12, 31, 23, 59.9999L);
   EXPECT_EQ(qx::jdToText(midnight), "01/01/2002 00:00");
+}
+
+// A day outside any calendar (a damaged date field) is never converted or
+// looped on: the text says it is not valid.
+TEST(JdToText, DaysOutsideTheCalendarAreNotValid) {
+  const long double cases[] = {300000000000000.4998L,
+                               1e300L,
+                               -1e300L,
+                               std::numeric_limits<long double>::infinity(),
+                               -std::numeric_limits<long double>::infinity(),
+                               std::numeric_limits<long double>::quiet_NaN(),
+                               -0.5000001L,
+                               qx::kEndOfCalendarJd};
+  for (long double jd : cases) {
+    SCOPED_TRACE(double(jd));
+    EXPECT_FALSE(qx::inCalendarRange(jd));
+    EXPECT_EQ(qx::jdToText(jd), "Non Valida");
+    EXPECT_EQ(qx::jdToText(jd, true), "Non Valida");
+  }
+  // The ends of the range.
+  EXPECT_EQ(qx::jdToText(-0.5L), "01/01/-4712 00:00");
+  EXPECT_EQ(qx::jdToText(qx::kEndOfCalendarJd - 1.0L / 1440), "31/12/9999 23:59");
 }
 
 TEST(FileDateText, MissingFileIsNotValid) {

@@ -2,6 +2,10 @@
 
 #include "PositionFormats.h"
 
+#include <limits>
+
+#include "Angles.h"
+
 namespace {
 
 TEST(PositionFormats, MinutesRoundWithoutLeavingTheSign) {
@@ -39,6 +43,39 @@ TEST(PositionFormats, SignNamesRetrogradeAndLatitude) {
   EXPECT_EQ(qx::formatLatitude(5.125L), "05\xB0 07' Nord");
   EXPECT_EQ(qx::formatLatitude(-1.999L), "01\xB0 59' Sud");  // minutes cut, not rounded
   EXPECT_EQ(qx::formatLatitude(0), "00\xB0 00' Nord");
+}
+
+// A longitude outside 0..360 names the sign it lies in, never a slot before
+// or after the table.
+TEST(PositionFormats, LongitudesOutsideTheTurnAreTakenRoundIt) {
+  struct Case {
+    long double x;
+    const char* inSign;
+    const char* withName;
+  } cases[] = {
+      {-10.0L, "20Pes00", "20\xB0" "00' Pesci"},
+      {-0.5L, "29Pes30", "29\xB0" "30' Pesci"},
+      {-360.0L, "00Ari00", "00\xB0" "00' Ariete"},
+      {-725.25L, "24Pes45", "24\xB0" "45' Pesci"},
+      {370.0L, "10Ari00", "10\xB0" "00' Ariete"},
+      {1e30L, nullptr, nullptr},
+      {std::numeric_limits<long double>::quiet_NaN(), "00Ari00", "00\xB0" "00' Ariete"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(double(c.x));
+    const std::string inSign = qx::formatInSign(c.x, 0);
+    const std::string withName = qx::formatWithSignName(c.x, ' ');
+    EXPECT_EQ(inSign.size(), 7u);
+    if (c.inSign) EXPECT_EQ(inSign, c.inSign);
+    if (c.withName) EXPECT_EQ(withName, c.withName);
+    EXPECT_EQ(qx::formatDegMin(c.x, 2).size(), 9u);
+  }
+  EXPECT_STREQ(qx::signCode(0), "Pes");
+  EXPECT_STREQ(qx::signCode(13), "Ari");
+  EXPECT_STREQ(qx::signName(-11), "Ariete");
+  EXPECT_EQ(qx::signIndex(-10), 12);
+  EXPECT_EQ(qx::signIndex(std::numeric_limits<long double>::quiet_NaN()), 1);
+  EXPECT_EQ(qx::formatLatitude(std::numeric_limits<long double>::infinity()), "00\xB0 00' Nord");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "RealText.h"
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 namespace {
 
 TEST(RealText, WritesTheTwentyThreeCharacterForm) {
@@ -67,6 +71,63 @@ TEST(RealText, LineReadersTakeTheLeadingNumber) {
   EXPECT_FALSE(qx::leadingInteger("").has_value());
   EXPECT_EQ(qx::parseInteger(" 2451545 "), 2451545);
   EXPECT_FALSE(qx::parseInteger("12.5").has_value());
+}
+
+// Reader and writer agree on one grammar: every finite value the writer
+// writes, subnormal ones included, reads back to the same text; what the
+// writer writes for values that are not finite, and numbers beyond the
+// range, are not numbers.
+TEST(RealText, RoundTripOverRandomValues) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-4950, 4930);
+  std::uniform_int_distribution<int> sign(0, 1);
+  for (int i = 0; i < 20000; ++i) {
+    long double v = mantissa(random) * std::pow(10.0L, exponent(random));
+    if (sign(random)) v = -v;
+    if (i % 5 == 0) {
+      // Subnormal values, down to the smallest.
+      v = std::ldexp(static_cast<long double>(random() | 1), -16445 + int(random() % 64));
+    }
+    const std::string text = qx::formatRealText(v);
+    SCOPED_TRACE(text);
+    ASSERT_EQ(text.size(), 23u);
+    const auto back = qx::parseReal(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(qx::formatRealText(*back), text);
+    EXPECT_EQ(qx::leadingReal(text + " resto"), back);
+  }
+  EXPECT_TRUE(qx::parseReal(qx::formatRealText(std::numeric_limits<long double>::denorm_min())).has_value());
+  EXPECT_TRUE(qx::parseReal(qx::formatRealText(std::numeric_limits<long double>::max())).has_value());
+  EXPECT_EQ(qx::parseReal("9e999"), 9e999L);  // within the extended range
+  for (const char* refused : {" Nan", " +Inf", "-Inf", "1e5000", "-1E+9999"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(qx::parseReal(refused).has_value());
+    EXPECT_FALSE(qx::leadingReal(refused).has_value());
+  }
+}
+
+TEST(RealText, IntegersTakeOneSignAndStayInRange) {
+  struct Case {
+    const char* text;
+    std::optional<long long> value;
+  } cases[] = {
+      {"+5", 5},
+      {"-5", -5},
+      {"+-5", std::nullopt},
+      {"-+5", std::nullopt},
+      {"--5", std::nullopt},
+      {"+", std::nullopt},
+      {"9223372036854775807", 9223372036854775807LL},
+      {"-9223372036854775808", std::numeric_limits<long long>::min()},
+      {"9223372036854775808", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(qx::parseInteger(c.text), c.value);
+    EXPECT_EQ(qx::leadingInteger(std::string(c.text) + " x"), c.value);
+  }
 }
 
 }  // namespace

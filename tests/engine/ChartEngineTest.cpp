@@ -158,4 +158,33 @@ TEST(ComputeChart, MissingCurrentSubjectIsTheRuntimeError) {
   EXPECT_THROW(f.engine().computeChart(), qx::IoError);
 }
 
+// A date key that cannot be a birth's is refused where it is read, before it
+// reaches the calendar and the ephemeris (a correction of "9e999" hours used
+// to become a NaN and an index out of the sign table).
+TEST(ComputeChart, DateKeysOutOfRangeAreRefused) {
+  const char* keys[] = {
+      "1968061514309e999",  // a correction beyond any zone
+      "196806151430+25",    // a day and more
+      "196806151430-1e4",
+      "196813151430+1",     // month 13
+      "196800151430+1",     // month 0
+      "196806321430+1",     // day 32
+      "196806152430+1",     // hour 24
+      "196806151460+1",     // minute 60
+      "19680615",           // no time, no correction
+  };
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    ChartFolder f;
+    f.setSubject("ROSSI MARIA", key, "41N54-012E30ROMA");
+    try {
+      f.engine().computeChart();
+      ADD_FAILURE() << "computed";
+    } catch (const qx::IoError& e) {
+      EXPECT_EQ(e.code(), qx::IoErrorCode::InvalidNumber);
+      EXPECT_NE(e.file().find("TMPR.ST2"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace

@@ -102,4 +102,53 @@ TEST(CorrectionFiles, MissingFileRaisesAndAReplacedFileIsSeen) {
   EXPECT_EQ(files.moonArcSeconds(1721421.0L), 9);
 }
 
+// A DPR1 record whose day field does not cover the day asked is refused:
+// interpolating over it would give any value at all (Saturn at 4e12 degrees).
+TEST(CorrectionFiles, PlanetRecordsMustCoverTheDayAsked) {
+  struct Case {
+    const char* what;
+    long double firstDay;   // the day field of the record that is looked up
+    long double secondDay;  // and of the one after it
+    bool accepted;
+  } cases[] = {
+      {"as written", 0, 5, true},
+      {"a day field of zero", -qx::kPlanetFileBase - 0.5L - 5 * 100, 5, false},
+      {"a record a year late", 365, 5, false},
+      {"a record one day early", -1, 5, false},
+      {"the next record not five days on", 0, 500, false},
+      {"a huge day", 1e30L, 5, false},
+  };
+  const long double jd = qx::kPlanetFileBase + 0.5L + 5 * 100 + 2.25L;  // inside record 100
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qxtest::TempFolder temp;
+    const fs::path path = temp.path() / "FilePosi" / "DPR1.rnd";
+    writeDpr1(path, 0, 200, [](long) { return 7; });
+    {
+      std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+      for (long k : {100L, 101L}) {
+        qx::Dpr1Record r;
+        file.seekg(k * long(qx::Dpr1Layout::kSize));
+        file.read(reinterpret_cast<char*>(r.data()), qx::Dpr1Layout::kSize);
+        const long double day = qx::kPlanetFileBase + 0.5L + 5 * 100 + (k == 100 ? c.firstDay : c.secondDay);
+        r.setReal(qx::Dpr1Layout::kJulianDay, day);
+        file.seekp(k * long(qx::Dpr1Layout::kSize));
+        file.write(reinterpret_cast<const char*>(r.data()), qx::Dpr1Layout::kSize);
+      }
+    }
+    qx::CorrectionFiles files{qx::WorkFolder(temp.path())};
+    if (c.accepted) {
+      EXPECT_EQ(files.planetField(7, jd), 7);
+    } else {
+      try {
+        files.planetField(7, jd);
+        ADD_FAILURE() << "interpolated";
+      } catch (const qx::IoError& e) {
+        EXPECT_EQ(e.code(), qx::IoErrorCode::InvalidNumber);
+        EXPECT_EQ(e.file(), path.string());
+      }
+    }
+  }
+}
+
 }  // namespace

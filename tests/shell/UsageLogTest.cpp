@@ -94,5 +94,34 @@ TEST(UsageDates, SevenDigitsAndTheirDate) {
   }
 }
 
+// Days and counts read from the log are checked before they reach the date
+// texts: a damaged line is the file's error, never undefined behaviour or a
+// garbage date.
+TEST_F(UsageLogFiles, DaysAndCountsOutOfRangeAreRefused) {
+  struct Case {
+    const char* what;
+    std::string sole, luna;
+    bool lunaAtFault;
+  } cases[] = {
+      {"a year beyond any calendar", "2451545\r\n2451545\r\n3\r\n", "2451545\r\n1e22\r\n", true},
+      {"a day before the calendar", "2451545\r\n2451545\r\n3\r\n", "-5\r\n", true},
+      {"a day past the year 9999", "2451545\r\n2451545\r\n3\r\n", "5373485\r\n", true},
+      {"a count that would overflow", "2451545\r\n2451545\r\n9223372036854775807\r\n", "", false},
+      {"a count beyond the integers", "2451545\r\n2451545\r\n99999999999999999999\r\n", "", false},
+      {"a negative count", "2451545\r\n2451545\r\n-4\r\n", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(sole(), c.sole);
+    writeBytes(luna(), c.luna);
+    try {
+      qx::updateUsageLog(folder, k2024Dec10);
+      ADD_FAILURE() << "no error";
+    } catch (const qx::IoError& e) {
+      EXPECT_EQ(e.code(), qx::IoErrorCode::InvalidNumber);
+      EXPECT_EQ(e.file(), (c.lunaAtFault ? luna() : sole()).string());
+    }
+  }
+}
 }  // namespace
 }  // namespace qxtest

@@ -53,6 +53,37 @@ TEST(SubjectTexts, ABrokenFlagFileIsAnInputOutputError) {
   }
 }
 
+// The number fills five digits of annotation line 4: a flag file holding
+// anything else is the file's error, never a six-digit slot or an overflow.
+TEST(SubjectTexts, FlagNumbersOutsideOneTo99999AreRefused) {
+  for (const char* flag : {"0", "-3", "100000", "99999999999999999999", "+-5", "9223372036854775807"}) {
+    SCOPED_TRACE(flag);
+    qxtest::TempFolder temp;
+    const qx::WorkFolder folder(temp.path());
+    const auto path = temp.path() / "BASEtxt" / "FlagTxt.set";
+    std::filesystem::create_directories(path.parent_path());
+    qx::writeTextLines(path, {flag});
+    try {
+      qx::drawTextNumber(folder, "BASE");
+      ADD_FAILURE() << "drawn";
+    } catch (const qx::IoError& e) {
+      EXPECT_EQ(e.code(), qx::IoErrorCode::InvalidNumber);
+      EXPECT_EQ(e.file(), path.string());
+    }
+    EXPECT_EQ(qx::readTextLines(path), std::vector<std::string>{flag});
+  }
+  // The last number is drawn; after it, the folder is full.
+  qxtest::TempFolder temp;
+  const qx::WorkFolder folder(temp.path());
+  const auto path = temp.path() / "BASEtxt" / "FlagTxt.set";
+  std::filesystem::create_directories(path.parent_path());
+  qx::writeTextLines(path, {"99999"});
+  EXPECT_EQ(qx::drawTextNumber(folder, "BASE"), 99999);
+  qx::createSubjectText(folder, "BASE", 99999, "ULTIMO");
+  qx::writeTextLines(path, {"99999"});
+  EXPECT_THROW(qx::drawTextNumber(folder, "BASE"), qx::IoError);
+}
+
 TEST(SubjectTexts, ANewTextStartsWithTheFirst38CharactersOfThePaddedName) {
   qxtest::TempFolder temp;
   const qx::WorkFolder folder(temp.path());
