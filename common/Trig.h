@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "ExactTrig.h"
 #include "Extended.h"
 
 namespace qx {
@@ -29,14 +30,14 @@ struct Table {
   Extended cos[kTableSize];
 };
 
-// Built at compile time: the compiler folds its sine and cosine builtins with
-// correct rounding, so every entry is the nearest extended real.
+// Built at compile time, by any compiler: every entry is the nearest extended
+// real of the sine and cosine (ExactTrig.h).
 constexpr Table buildTable() {
   Table t{};
   for (int k = 0; k < kTableSize; ++k) {
-    const Extended a = k * kTableStep * kDegToRad;
-    t.sin[k] = __builtin_sinl(a);
-    t.cos[k] = __builtin_cosl(a);
+    const exact_trig::SinCosPair sc = exact_trig::sinCos(k * kTableStep * kDegToRad);
+    t.sin[k] = sc.sin;
+    t.cos[k] = sc.cos;
   }
   return t;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Angles.h"
+#include "ExactTrig.h"
 #include "Extended.h"
 #include "Trig.h"
 
@@ -24,9 +25,11 @@ struct Phasor {
   Phasor conj() const { return {c, -s}; }
 };
 
-// The phasor of a fixed angle (degrees), folded by the compiler.
+// The phasor of a fixed angle (degrees), computed at compile time and
+// correctly rounded (ExactTrig.h).
 constexpr Phasor fixedPhasor(Extended degrees) {
-  return {__builtin_cosl(degrees * kDegToRad), __builtin_sinl(degrees * kDegToRad)};
+  const exact_trig::SinCosPair sc = exact_trig::sinCos(degrees * kDegToRad);
+  return {sc.cos, sc.sin};
 }
 
 inline Phasor operator*(Phasor a, Phasor b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }

@@ -121,6 +121,7 @@ class Drawing {
   Drawing(DrawingState& state, MetafileCache& symbols);
 
   DrawingState& state() { return state_; }
+  const DrawingState& state() const { return state_; }
   DrawTarget& target() { return *state_.Target; }
   bool onScreen() const;  // the target is the screen (else paper: printer or metafile)
 

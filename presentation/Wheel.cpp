@@ -188,6 +188,48 @@ std::vector<RingBody> sheetRingBodies(const ChartRecord& chart) {
   return bodies;
 }
 
+namespace {
+
+// What a body of the planet ring draws about its point, in logical units
+// (x right, y down): the circle, the degree text below the symbol and the
+// retrograde mark.
+constexpr Extended kRingCircleRadius = 4.5L;
+constexpr Extended kDegreeTextLeft = -3, kDegreeTextTop = 0.8L;
+constexpr Extended kRetroLeft = 2, kRetroTop = -4;
+// Room left between two footprints: more than a line's width.
+constexpr Extended kFootprintMargin = 0.25L;
+
+// Arial's advances (of 2048 to the em) of what a degree text and the
+// retrograde mark hold, and the cell (ascent + descent) of its fonts.
+constexpr Extended kDigitAdvance = 1139, kDegreeSignAdvance = 819, kMinuteSignAdvance = 391, kSmallRAdvance = 682;
+constexpr Extended kCellPerEm = 2288.0L / 2048;
+
+}  // namespace
+
+Extended planetRingFootprint(const Drawing& drawing) {
+  const DrawingState& state = drawing.state();
+  // The font-0 cell in logical units, as the drawing layer sizes it now.
+  const Extended perLogical = state.DisplayScale * state.Zoom;
+  const Extended cell = perLogical > 0 ? Extended(drawing.fontDesc(0).height) / perLogical : 3;
+  const Extended em = cell / kCellPerEm;
+  const Extended textWidth = em * (4 * kDigitAdvance + kDegreeSignAdvance + kMinuteSignAdvance) / 2048;
+  const Extended rWidth = em * kSmallRAdvance / 2048;
+  Extended reach = kRingCircleRadius;
+  const auto cover = [&](Extended x, Extended y) { reach = std::max(reach, std::hypot(x, y)); };
+  for (Extended x : {kDegreeTextLeft, kDegreeTextLeft + textWidth})
+    for (Extended y : {kDegreeTextTop, kDegreeTextTop + cell}) cover(x, y);
+  for (Extended x : {kRetroLeft, kRetroLeft + rWidth})
+    for (Extended y : {kRetroTop, kRetroTop + cell}) cover(x, y);
+  return reach;
+}
+
+float planetRingSpacing(const Drawing& drawing, Extended symbolRadius, float minimum) {
+  if (!(symbolRadius > 0)) return minimum;
+  const Extended half = std::min<Extended>(1, (planetRingFootprint(drawing) + kFootprintMargin) / symbolRadius);
+  const Extended angle = 2 * std::asin(half) * kRadToDeg;
+  return std::max(minimum, float(angle));
+}
+
 void drawPlanetRing(Drawing& drawing, const WheelFrame& frame, const std::vector<RingBody>& bodies,
                     Extended outerRadius, Extended innerRadius, float spacing) {
   const Extended c = outerRadius;
@@ -200,19 +242,19 @@ void drawPlanetRing(Drawing& drawing, const WheelFrame& frame, const std::vector
     trueAngle.push_back(normalize360(frame.angleOf(body.longitude)));
     angles.push_back(float(trueAngle.back()));
   }
-  const std::vector<float> spread = spreadAngles(angles, spacing);
+  const std::vector<float> spread = spreadAngles(angles, planetRingSpacing(drawing, symbolRadius, spacing));
 
   for (std::size_t k = 0; k < bodies.size(); ++k) {
     const RingBody& body = bodies[k];
     const LogicalPoint p = frame.at(spread[k], symbolRadius);
     drawing.selectPen(14);
-    drawing.circle(4.5L, p.y, p.x);
+    drawing.circle(kRingCircleRadius, p.y, p.x);
     drawing.planetSymbol(body.code, 4, p.y - 1.5L, p.x);
     drawing.setTextColourRole(kRoleMain);
-    drawing.textLeft(degreeText(body.longitude), 0, p.y + 0.8L, p.x - 3);
+    drawing.textLeft(degreeText(body.longitude), 0, p.y + kDegreeTextTop, p.x + kDegreeTextLeft);
     if (body.retroMark == "r" || body.retroMark == "R") {
       drawing.setTextColour(kRed);
-      drawing.textLeft("r", 0, p.y - 4, p.x + 2);
+      drawing.textLeft("r", 0, p.y + kRetroTop, p.x + kRetroLeft);
       drawing.setTextColourRole(kRoleMain);
     }
   }

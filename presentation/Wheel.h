@@ -21,6 +21,7 @@
 #include "Drawing.h"
 #include "Extended.h"
 #include "OrbTable.h"
+#include "PlanetSpread.h"
 
 namespace qx {
 
@@ -96,12 +97,26 @@ struct RingBody {
 // Sun to Saturn and the two lunar nodes, as the summary sheets show them.
 std::vector<RingBody> sheetRingBodies(const ChartRecord& chart);
 
+// The footprint of one body of the planet ring: the radius, in logical units,
+// of the smallest disk about the body's point that holds its circle (radius
+// 4.5), its degree text (font 0, its top-left corner 0.8 below and 3 left of
+// the point) and its retrograde mark, at the drawing's current scale.
+Extended planetRingFootprint(const Drawing& drawing);
+
+// The separation the planet ring spreads its bodies to at the symbol radius
+// R: the larger of `minimum` and the angle a footprint subtends there
+// (2 asin((footprint + 0.25) / R)), so that no two circles, texts or marks
+// overlap however many bodies stand together. About 13.6 degrees on the
+// summary sheets (R = 50.5).
+float planetRingSpacing(const Drawing& drawing, Extended symbolRadius, float minimum = kPlanetSpacing);
+
 // Each body's symbol in a green circle on the middle radius, spread so that
-// no two are closer than `spacing` degrees, with its degree within the sign
-// below and a red "r" when retrograde; pointers from the true places on both
-// edges of the ring to the symbol; then the inner circle.
+// no two are closer than planetRingSpacing (at least `spacing` degrees), with
+// its degree within the sign below and a red "r" when retrograde; pointers
+// from the true places on both edges of the ring to the symbol; then the
+// inner circle.
 void drawPlanetRing(Drawing& drawing, const WheelFrame& frame, const std::vector<RingBody>& bodies,
-                    Extended outerRadius, Extended innerRadius, float spacing = 5.0f);
+                    Extended outerRadius, Extended innerRadius, float spacing = kPlanetSpacing);
 
 // ---- Aspect figure of the summary sheets ---------------------------------
 

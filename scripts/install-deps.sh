@@ -2,6 +2,7 @@
 # Installs, from Debian, the packages a purpose needs and are missing.
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, plus the test, benchmark and reference tools
+#   install-deps.sh sanitize   that, plus Clang with its sanitizer runtime
 set -euo pipefail
 
 purpose="${1:-run}"
@@ -9,12 +10,16 @@ purpose="${1:-run}"
 # Sans is drawn by the symbol generator and used by the windows.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
   xdg-utils)
-if [ "$purpose" = test ]; then
+if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   # The Swiss Ephemeris is the reference of the accuracy tests and of the
   # correction-file generator; the program itself never links it.
   # Inkscape is the independent reader the written metafiles are checked with.
   # The time zone database is the reference the installed atlas is checked against.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-standard-data inkscape tzdata)
+fi
+if [ "$purpose" = sanitize ]; then
+  # The sanitizer build of the core (scripts/sanitize.sh).
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -59,7 +59,9 @@ std::vector<HomePointer> homePointers(const WorkFolder& folder, const CurrentSub
 std::optional<SubjectHome> homeAt(const WorkFolder& folder, const HomePointer& pointer,
                                   const CurrentSubject& subject) {
   const SubjectArchive archive(folder, trimTrailingBlanks(pointer.archive));
-  if (archive.name().empty() || archive.isTemporary() || !archive.exists() || pointer.birthNumber < 1) return {};
+  // A pointer naming an archive outside the working folder points nowhere.
+  if (archive.name().empty() || !staysInWorkFolder(archive.name())) return {};
+  if (archive.isTemporary() || !archive.exists() || pointer.birthNumber < 1) return {};
   if (!folder.exists(archive.name() + ".ST2")) return {};
   const RecordFile births = archive.openBirths();
   const auto number = std::size_t(pointer.birthNumber);
@@ -133,7 +135,8 @@ std::optional<std::string> subjectTextToShow(const WorkFolder& folder, const Cur
   }
   if (!ref) return std::nullopt;
   const std::string name = subjectTextName(ref->archive, ref->number);
-  if (!folder.exists(name)) return std::nullopt;
+  // A reference that would lead out of the working folder names no text.
+  if (!staysInWorkFolder(name) || !folder.exists(name)) return std::nullopt;
 
   if (home) {
     const bool belongs = upperCaseText(trimmed(ref->archive)) == home->archive && home->annotation &&

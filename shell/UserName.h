@@ -24,7 +24,10 @@ struct UserName {
 // opened it is created with "Nome" and "Cognome" and those are the values.
 // Otherwise its two lines are read, each cut to 80 characters; a line the file
 // does not have reads as empty, as a short string read at the end of a text
-// file does.
+// file does. A line an editor saved in UTF-8 is taken into Windows-1252; a
+// name that is not text (control characters, bytes the code page leaves
+// undefined: a damaged file) is no name, and the file is started afresh as
+// when it could not be opened.
 UserName readUserName(const WorkFolder& folder);
 
 // Writes the file anew with the two names, each cut to 80 characters.

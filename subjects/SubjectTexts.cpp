@@ -48,7 +48,7 @@ long drawTextNumber(const WorkFolder& folder, std::string_view archive) {
   // in the file is damage, never a six-digit slot.
   if (!first || *first < 1 || *first > kLargestTextNumber) throw IoError(IoErrorCode::InvalidNumber, flag.string());
   long number = long(*first);
-  while (folder.exists(folderName(archive) + "\\" + textFileName(number))) {
+  while (folder.exists(subjectTextName(archive, padZeros(number, 5)))) {
     if (++number > kLargestTextNumber) throw IoError(IoErrorCode::InvalidNumber, flag.string());
   }
   writeFlag(folder, archive, number + 1);

@@ -1,6 +1,7 @@
 #include "QxApplication.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "GeneralErrorBox.h"
 
@@ -14,7 +15,12 @@ bool QxApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
+    ++escapedErrors_;
     showGeneralError(error, activeWindow());
+    return false;
+  } catch (...) {
+    ++escapedErrors_;
+    showGeneralError(std::runtime_error("errore sconosciuto"), activeWindow());
     return false;
   }
 }

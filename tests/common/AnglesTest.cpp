@@ -52,4 +52,61 @@ TEST(Angles, DegreeTrigonometryMatchesTheRuntime) {
   EXPECT_NEAR(static_cast<double>(qx::tanDeg(45)), 1.0, 1e-18);
 }
 
+// The compile-time sine and cosine every compiler can evaluate give the
+// correctly rounded values: where the compiler folds its own builtins with
+// correct rounding (GCC), they must agree with it on every entry of the trig
+// table and on a sweep of angles such as the fixed phasors of the series.
+TEST(ExactTrig, EveryTableEntryAndFixedAngleIsCorrectlyRounded) {
+#if defined(__clang__) || !defined(__GNUC__)
+  GTEST_SKIP() << "this compiler does not fold its sine builtins with correct rounding";
+#else
+  struct Folded {
+    long double sin[256], cos[256];
+  };
+  constexpr Folded table = [] {
+    Folded t{};
+    for (int k = 0; k < 256; ++k) {
+      const long double a = k * qx::trig_detail::kTableStep * qx::kDegToRad;
+      t.sin[k] = __builtin_sinl(a);
+      t.cos[k] = __builtin_cosl(a);
+    }
+    return t;
+  }();
+  for (int k = 0; k < 256; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(qx::trig_detail::kTable.sin[k], table.sin[k]);
+    EXPECT_EQ(qx::trig_detail::kTable.cos[k], table.cos[k]);
+  }
+  // Angles of the kind the series fix (hundredths of a degree and more
+  // digits), folded the same way.
+  struct Sweep {
+    long double angle[720], sin[720], cos[720];
+  };
+  constexpr Sweep sweep = [] {
+    Sweep s{};
+    for (int k = 0; k < 720; ++k) {
+      s.angle[k] = k * 0.5L + k * 0.0137L - 1.23456L;
+      s.sin[k] = __builtin_sinl(s.angle[k] * qx::kDegToRad);
+      s.cos[k] = __builtin_cosl(s.angle[k] * qx::kDegToRad);
+    }
+    return s;
+  }();
+  constexpr Sweep exact = [] {
+    Sweep s{};
+    for (int k = 0; k < 720; ++k) {
+      s.angle[k] = k * 0.5L + k * 0.0137L - 1.23456L;
+      const auto sc = qx::exact_trig::sinCos(s.angle[k] * qx::kDegToRad);
+      s.sin[k] = sc.sin;
+      s.cos[k] = sc.cos;
+    }
+    return s;
+  }();
+  for (int k = 0; k < 720; ++k) {
+    SCOPED_TRACE(double(sweep.angle[k]));
+    EXPECT_EQ(exact.sin[k], sweep.sin[k]);
+    EXPECT_EQ(exact.cos[k], sweep.cos[k]);
+  }
+#endif
+}
+
 }  // namespace

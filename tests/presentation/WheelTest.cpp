@@ -394,11 +394,16 @@ TEST_F(SheetWheelTest, ClusteredBodiesGetSymbolsApartAndPointersToTheirTruePlace
       "Simboli\\PiaX01.emf", "Simboli\\PiaX02.emf", "Simboli\\PiaX03.emf", "Simboli\\PiaX04.emf", "Simboli\\PiaX05.emf",
       "Simboli\\PiaX06.emf", "Simboli\\PiaX07.emf", "Simboli\\PiaX11.emf", "Simboli\\PiaX13.emf"};
   EXPECT_EQ(names, expectedNames);
-  // 5 degrees apart on radius 50.5: chords of 4.4 units at least, and the
-  // run is centred on 305, its true middle: symbols from 285 to 325.
+  // Spread to the footprint's separation on radius 50.5 (no two circles
+  // closer than their diameter and a margin), the run centred on 305, its
+  // true middle.
+  qx::Drawing drawing(state_, symbols_);
+  const Extended spacing = qx::planetRingSpacing(drawing, 50.5L);
+  EXPECT_GT(spacing, 10.2);  // the circles alone subtend 10.2 degrees there
+  EXPECT_LT(spacing, 16);
   for (std::size_t a = 0; a < ring.size(); ++a)
     for (std::size_t b = a + 1; b < ring.size(); ++b)
-      EXPECT_GT(std::hypot(ring[a].x - ring[b].x, ring[a].y - ring[b].y), 4.1 * double(kScale)) << a << "," << b;
+      EXPECT_GT(std::hypot(ring[a].x - ring[b].x, ring[a].y - ring[b].y), 2 * 4.5 * double(kScale)) << a << "," << b;
 
   // The segments drawn, as (from, to) pairs.
   std::vector<std::pair<qx::DevicePoint, qx::DevicePoint>> segments;
@@ -414,7 +419,7 @@ TEST_F(SheetWheelTest, ClusteredBodiesGetSymbolsApartAndPointersToTheirTruePlace
 
   for (int k = 0; k < 9; ++k) {
     SCOPED_TRACE(testing::Message() << "body " << k + 1);
-    const Extended spreadAt = 285 + 5 * k, trueAt = 301 + k;
+    const Extended spreadAt = 305 - 4 * spacing + spacing * k, trueAt = 301 + k;
     // Each symbol is 1.5 units above its spread point.
     const qx::DevicePoint expected = device(100, spreadAt, 50.5L);
     EXPECT_NEAR(ring[std::size_t(k)].x, expected.x, 1.5);

@@ -222,6 +222,15 @@ TEST(CurrentSubjectHandOffs, AnnotationAndTextBelongToTheCurrentSubject) {
          qx::writeSubjectTextRef(w.folder, {"TMPR", "00001"});
        },
        "", std::nullopt},
+      // Pointers that would lead out of the working folder point nowhere.
+      {"references out of the working folder",
+       [](SubjectWorld& w) {
+         qx::createSubjectText(w.folder, "TMPR", 1, "ROSSI MARIA");
+         qx::writeSubjectTextRef(w.folder, {"..\\..\\TMPR", "00001"});
+         qx::writeRecalledSubjectRef(w.folder, {"00001", "..\\BASE"});
+         qx::writeLastArchiveUse(w.folder, {"/etc/BASE", "ROSSI MARIA", 1, "ROSSI MARIA"});
+       },
+       "", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -53,6 +53,32 @@ TEST_F(UserNameFile, NamesAreReadAsShortStringsOfEighty) {
   }
 }
 
+// A damaged file is no name: the defaults are shown and written, as at the
+// first start, instead of mojibake on the name button.
+TEST_F(UserNameFile, NameThatIsNotTextStartsAfresh) {
+  const std::string cases[] = {
+      std::string("\x01\x02\xFF\x90garbage\r\nRossi\r\n"),
+      std::string("Mario\r\nRos\0si\r\n", 14),
+      std::string("\x7F\x7F\r\n"),
+      std::string("Mario\r\nRossi\x1B[0m\r\n"),
+      std::string("\x8D\x9D\x81\r\n"),
+  };
+  for (const std::string& content : cases) {
+    SCOPED_TRACE(content);
+    writeBytes(file(), content);
+    EXPECT_EQ(qx::readUserName(folder), UserName{});
+    EXPECT_EQ(readBytes(file()), "Nome\r\nCognome\r\n");
+  }
+  // A third line, whatever it holds, is not part of the name.
+  writeBytes(file(), "Anna\r\nVerdi\r\n\x01\x02\r\n");
+  EXPECT_EQ(qx::readUserName(folder), (UserName{"Anna", "Verdi"}));
+}
+
+TEST_F(UserNameFile, NameSavedAsUtf8IsTakenIntoTheCodePage) {
+  writeBytes(file(), "Niccol\xC3\xB2\r\nD'Agr\xC3\xA0\r\n");
+  EXPECT_EQ(qx::readUserName(folder), (UserName{"Niccol\xF2", "D'Agr\xE0"}));
+}
+
 TEST_F(UserNameFile, WriterCutsEachNameToEighty) {
   qx::writeUserName(folder, UserName{std::string(90, 'x'), "Verdi"});
   EXPECT_EQ(readBytes(file()), std::string(80, 'x') + "\r\nVerdi\r\n");

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
@@ -218,6 +219,66 @@ TEST(OrbWindow, AMissingOrbArchiveReachesTheCallerAndShowsNothing) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(std::filesystem::exists(orb.archivePath()));
   EXPECT_EQ(fileBytes(orb.settingsPath()), settings);
+}
+
+// A write that fails (the disk is full) is shown in the general error box by
+// the handler that met it; nothing leaves the handler, and the window stays
+// usable: "Adotta" and "Ritorna" keep it open, Esc leaves all the same.
+TEST_F(OrbWindowTest, FailedWritesAreShownAndTheWindowStaysUsable) {
+  const std::string archive = fileBytes(orb_.archivePath());
+  const std::string settings = fileBytes(orb_.settingsPath());
+  const std::filesystem::path full = orb_.archivePath().string() + ".new";
+  std::filesystem::create_symlink("/dev/full", full);
+  typeInto(edit("EditC14"), "7,25", true);
+
+  MessageCatcher catcher;
+  button("BBadottaC")->click();
+  ASSERT_EQ(catcher.shown.size(), 1u);
+  EXPECT_EQ(catcher.names[0], "GeneralErrorBox");
+  EXPECT_TRUE(catcher.texts[0].contains("disco pieno")) << catcher.texts[0].toStdString();
+  EXPECT_TRUE(catcher.texts[0].endsWith("Errore di I/O 112"));
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_EQ(fileBytes(orb_.archivePath()), archive);
+  EXPECT_EQ(fileBytes(orb_.settingsPath()), settings);
+  EXPECT_EQ(edit("Edit1")->text(), "A");
+  EXPECT_EQ(edit("EditC14")->text(), "7,25");  // what was typed is still there
+
+  // A failed replacement removes what it wrote beside the file: the full
+  // disk is put back before each attempt.
+  std::filesystem::create_symlink("/dev/full", full);
+  button("BBritorna")->click();
+  EXPECT_EQ(catcher.shown.size(), 2u);
+  EXPECT_TRUE(window_.isVisible());
+
+  std::filesystem::create_symlink("/dev/full", full);
+  pressKey(&window_, Qt::Key_Escape);
+  EXPECT_EQ(catcher.shown.size(), 3u);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(fileBytes(orb_.archivePath()), archive);
+
+  // Once the disk has room again, the window works as before.
+  std::filesystem::remove(full);
+  window_.show();
+  typeInto(edit("EditC14"), "7,25", true);
+  button("BBadottaC")->click();
+  EXPECT_EQ(catcher.shown.size(), 3u);
+  EXPECT_EQ(edit("Edit1")->text(), "C");
+}
+
+// Shown without exec() (as a window shown by another means would be), a
+// loading error is shown by the show handler itself and the window closes.
+TEST(OrbWindow, ALoadingErrorOnShowIsShownAndTheWindowCloses) {
+  testApplication<QApplication>();
+  OrbFolder orb;
+  std::filesystem::remove(orb.archivePath());
+  qx::TFoOrbMorva window(orb.folder());
+  MessageCatcher catcher;
+  window.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+  ASSERT_EQ(catcher.shown.size(), 1u);
+  EXPECT_EQ(catcher.names[0], "GeneralErrorBox");
+  EXPECT_TRUE(catcher.texts[0].contains("MMVarOrb.dum"));
+  EXPECT_FALSE(std::filesystem::exists(orb.archivePath()));
 }
 
 }  // namespace

@@ -127,6 +127,34 @@ TEST_F(UserNameWindowTest, TypedNamesAreCutToEightyCharacters) {
   EXPECT_EQ(edit("EditNome")->text(), typed.left(80));
 }
 
+// A write that fails is shown in the general error box by the OK handler
+// itself; the window stays open with what was typed and the names in memory
+// stay as they were.
+TEST_F(UserNameWindowTest, FailedWriteIsShownAndTheWindowStaysOpen) {
+  const std::string bytes = readBytes(file());
+  const std::filesystem::path full = file().string() + ".new";
+  std::filesystem::create_symlink("/dev/full", full);
+  window_.show();
+  typeInto(edit("EditNome"), "Marta", true);
+  MessageCatcher catcher;
+  press("BitBtnOk");
+  ASSERT_EQ(catcher.shown.size(), 1u);
+  EXPECT_EQ(catcher.names[0], "GeneralErrorBox");
+  EXPECT_EQ(catcher.texts[0], QString::fromStdString("Impossibile scrivere il file \"" + file().string() +
+                                                     "\": disco pieno\nErrore di I/O 112"));
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_EQ(edit("EditNome")->text(), "Marta");
+  EXPECT_EQ(name_, (qx::UserName{"Lucia", "Ferri"}));
+  EXPECT_EQ(readBytes(file()), bytes);
+  EXPECT_EQ(static_cast<qx::QxApplication&>(app_).escapedErrors(), 0);
+
+  std::filesystem::remove(full);
+  press("BitBtnOk");
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(name_, (qx::UserName{"Marta", "Ferri"}));
+  EXPECT_EQ(readBytes(file()), "Marta\r\nFerri\r\n");
+}
+
 class ManualChooserTest : public testing::Test {
  protected:
   ManualChooserTest() {

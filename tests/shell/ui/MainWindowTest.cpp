@@ -402,6 +402,55 @@ TEST_F(MainWindowTest, NodeChooserTypedOrDoubleClicked) {
   EXPECT_EQ(state.orbSettings().nodeKind, "MEDIO");
 }
 
+// A write of the idle handler that fails (the disk is full) is shown in the
+// general error box by the handler itself, never by the application's last
+// net; the window stays usable and the next change works.
+TEST_F(MainWindowTest, FailedWriteOfTheIdleHandlerIsShownAndTheWindowStaysUsable) {
+  start();
+  unlockChoosers();
+  const auto& application = static_cast<qx::QxApplication&>(app);
+  const int escaped = application.escapedErrors();
+  const std::string settings = readBytes(file("FileSet/OrbiDomi.stt"));
+  const fs::path full = file("FileSet/OrbiDomi.stt").string() + ".new";
+  fs::create_symlink("/dev/full", full);
+  MessageCatcher messages(window.get());
+  find<QComboBox>("ComboNodo")->setCurrentIndex(1);
+  settle();
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.names[0], "GeneralErrorBox");
+  EXPECT_TRUE(messages.texts[0].contains("disco pieno"));
+  EXPECT_EQ(readBytes(file("FileSet/OrbiDomi.stt")), settings);
+  EXPECT_EQ(application.escapedErrors(), escaped);
+
+  fs::remove(full);
+  find<QComboBox>("ComboNodo")->setCurrentIndex(0);
+  settle();
+  EXPECT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(qx::readTextLines(file("FileSet/OrbiDomi.stt"))[17], "VERO");
+}
+
+// A subject text whose reference leads out of the working folder is refused
+// before anything is handed to the desktop.
+TEST_F(MainWindowTest, OpenTextRefusesAReferenceOutOfTheWorkingFolder) {
+  qx::createSubjectText(state.folder(), "TMPR", 1, "ROSSI MARIA");
+  qx::writeSubjectTextRef(state.folder(), {"TMPR", "00001"});
+  start();
+  QStringList started;
+  window->setTextEditorStarter([&](const QString& path) {
+    started << path;
+    return true;
+  });
+  auto* openText = find<QPushButton>("BBApriTesto");
+  ASSERT_TRUE(openText->isVisible());
+  qx::writeSubjectTextRef(state.folder(), {"..\\..\\TMPR", "00001"});
+  MessageCatcher messages(window.get());
+  QTest::mouseClick(openText, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join("|").toStdString();
+  EXPECT_TRUE(messages.texts[0].contains("nome di file non ammesso"));
+}
+
 TEST_F(MainWindowTest, ChoosingSetBWritesItsOrbs) {
   start();
   unlockChoosers();
