@@ -22,16 +22,19 @@ inline Extended truncate(Extended x) {
   return r < x ? r + 1 : r;
 }
 
-inline Extended normalize360(Extended x) {
-  x -= truncate(x / 360) * 360;
-  return x < 0 ? x + 360 : x;
+// x taken into 0..period (the period itself may occur). Beyond 2^62 the
+// quotient is no longer a whole number the subtraction can use: the exact
+// remainder is taken instead, so that any finite x lands in range.
+inline Extended reduceInto(Extended x, Extended period) {
+  if (!(std::fabs(x) < 0x1p62L)) x = std::fmod(x, period);
+  x -= truncate(x / period) * period;
+  return x < 0 ? x + period : x;
 }
 
+inline Extended normalize360(Extended x) { return reduceInto(x, 360); }
+
 // Degrees within the sign.
-inline Extended normalize30(Extended x) {
-  x -= truncate(x / 30) * 30;
-  return x < 0 ? x + 30 : x;
-}
+inline Extended normalize30(Extended x) { return reduceInto(x, 30); }
 
 // Sine, cosine and tangent of x degrees (x times pi/180); the tangent is the
 // sine over the cosine.

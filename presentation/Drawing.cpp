@@ -15,6 +15,12 @@ namespace {
 // To the nearest whole number, halves to even as the processor rounds.
 Extended roundNearest(Extended v) { return std::nearbyint(v); }
 
+// Bounds that keep the conversions to integers defined whatever a settings
+// file or a caller hands over; a value that is not a number is the low bound.
+constexpr Extended kLargestPenWidth = 100000;
+constexpr Extended kMostDots = 100000;
+Extended bounded(Extended v, Extended low, Extended high) { return v >= low ? (v <= high ? v : high) : low; }
+
 constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kGreen = 0x00FF00;
 constexpr Rgb kBlue = 0x0000FF;
@@ -273,7 +279,8 @@ PenDesc Drawing::penDesc(int code) const {
   }
   PenDesc pen;
   pen.style = e && e->dash ? PenStyle::Dash : PenStyle::Solid;
-  pen.width = int(roundNearest(base * state_.LineThicknessFactor));
+  // Within the range of device widths whatever the factors hold.
+  pen.width = int(bounded(roundNearest(base * state_.LineThicknessFactor), 0, kLargestPenWidth));
   pen.colour = e ? e->colour : kBlack;
   if (state_.BlackMode && pen.colour != kWhite) pen.colour = onScreen() ? kWhite : kBlack;
   return pen;
@@ -415,7 +422,8 @@ void Drawing::dottedLine(Extended y1, Extended x1, Extended y2, Extended x2, boo
     return;
   }
   const Extended step = 3 / (span - 1);
-  const long dots = long(roundNearest(span / 3));
+  // A segment off any page gets no more dots than a page could hold.
+  const long dots = long(bounded(roundNearest(span / 3), 0, kMostDots));
   for (long i = 0; i < dots; ++i) dot(y1 + dy * (i * step), x1 + dx * (i * step));
 }
 

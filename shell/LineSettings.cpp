@@ -33,11 +33,15 @@ int integerLine(const std::vector<std::string>& lines, std::size_t index, std::s
   return static_cast<int>(*value);
 }
 
-// A factor line: a 0 stands for 1.0.
+// A factor line: a 0 stands for 1.0; a factor outside kSmallestFactor ..
+// kLargestFactor (a negative one, or one that would throw every coordinate
+// or pen width off the page) is the file's damage.
 Extended factorLine(const std::vector<std::string>& lines, std::size_t index, std::string_view file) {
   const auto value = leadingReal(lineOf(lines, index, file));
   if (!value) throw IoError(IoErrorCode::InvalidNumber, std::string(file));
-  return *value == 0 ? 1.0L : *value;
+  const Extended factor = *value == 0 ? 1.0L : *value;
+  if (factor < kSmallestFactor || factor > kLargestFactor) throw IoError(IoErrorCode::InvalidNumber, std::string(file));
+  return factor;
 }
 
 // The first eight lines of the existing file, as text.

@@ -13,7 +13,8 @@
 // Integers are plain decimal, reals the 23-character real text form, the text
 // as it is; every line ends with CR LF. A reader takes the value at the start
 // of its line and skips the rest. A 0 read in line 5, 7 or 8 is taken as 1.0:
-// those values multiply or divide coordinates and pen widths.
+// those values multiply or divide coordinates and pen widths, and any other
+// value outside kSmallestFactor .. kLargestFactor is refused as damage.
 //
 // Two kinds of writer exist. The windows that hold the values (line thickness,
 // calibration, printer type) write all eight lines from memory. The backup
@@ -31,6 +32,10 @@ namespace qx {
 
 inline constexpr std::string_view kLineSettingsFile = "FileSet\\MMVarLas.stt";
 inline constexpr std::size_t kLineSettingsLineCount = 8;
+
+// The range a factor of line 5, 7 or 8 may hold.
+inline constexpr Extended kSmallestFactor = 0.01L;
+inline constexpr Extended kLargestFactor = 100;
 
 // Line 6 while no backup destination is chosen.
 inline constexpr std::string_view kNoBackupDestination = "Da definire";
@@ -54,8 +59,8 @@ struct LineSettings {
 };
 
 // The eight values from the file's lines, with the 0-is-1.0 rule. A missing
-// line or a line that does not start with the number it should hold raises
-// IoError naming `file`.
+// line, a line that does not start with the number it should hold, or a factor
+// out of its range raises IoError naming `file`.
 LineSettings parseLineSettings(const std::vector<std::string>& lines, std::string_view file);
 
 // The eight lines a whole-file writer writes.

@@ -52,6 +52,21 @@ TEST(Angles, DegreeTrigonometryMatchesTheRuntime) {
   EXPECT_NEAR(static_cast<double>(qx::tanDeg(45)), 1.0, 1e-18);
 }
 
+// Any finite angle lands in range, however large: beyond 2^62 the exact
+// remainder is taken (a position text of 1e979 degrees once converted a
+// value far outside a long).
+TEST(Angles, HugeAnglesAreReducedExactly) {
+  for (long double x : {1e979L, -1e979L, 0x1p62L, 0x1p70L + 0x1p8L, 1e4000L, -3e30L}) {
+    SCOPED_TRACE(double(x));
+    const long double in360 = qx::normalize360(x), in30 = qx::normalize30(x);
+    EXPECT_GE(in360, 0);
+    EXPECT_LE(in360, 360);
+    EXPECT_GE(in30, 0);
+    EXPECT_LE(in30, 30);
+    EXPECT_EQ(in360, std::fmod(std::fmod(x, 360.0L) + 360, 360.0L));
+  }
+}
+
 // The compile-time sine and cosine every compiler can evaluate give the
 // correctly rounded values: where the compiler folds its own builtins with
 // correct rounding (GCC), they must agree with it on every entry of the trig

@@ -191,6 +191,30 @@ TEST_F(LineSettingsFile, FileNameIsMatchedWithoutRegardToCase) {
   EXPECT_EQ(readBytes(temp.path() / "fileset" / "MMVARLAS.STT"), joined(kHandWritten, "Da definire"));
 }
 
+// A factor that would throw every coordinate or pen width off the page is
+// the file's damage, refused where it is read.
+TEST_F(LineSettingsFile, FactorsOutOfTheirRangeAreRefused) {
+  for (const char* factor : {"-1", "0.001", "101", "1e4000", " 9.99999999999999E+4931"}) {
+    for (std::size_t line : {4u, 6u, 7u}) {
+      SCOPED_TRACE(std::string(factor) + " in line " + std::to_string(line + 1));
+      std::vector<std::string> lines = {"1", "0", "0", "1", "1", "Da definire", "1", "1"};
+      lines[line] = factor;
+      try {
+        qx::parseLineSettings(lines, "MMVarLas.stt");
+        ADD_FAILURE() << "accepted";
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), IoErrorCode::InvalidNumber);
+        EXPECT_EQ(e.file(), "MMVarLas.stt");
+      }
+    }
+  }
+  const LineSettings edges =
+      qx::parseLineSettings({"1", "0", "0", "1", "0.01", "", "100", "0"}, "MMVarLas.stt");
+  EXPECT_EQ(edges.LineThicknessFactor, 0.01L);
+  EXPECT_EQ(edges.HorizontalFactor, 100);
+  EXPECT_EQ(edges.VerticalFactor, 1);
+}
+
 // The settings writers write the whole file in one crash-safe step: a child
 // rewriting "FileSet\\MMVarLas.stt" again and again is killed at random
 // moments, and the file always holds the settings before or after the write
