@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
 
 #include "IoError.h"
+#include "SafeReplace.h"
 
 namespace qx {
 
@@ -15,7 +15,7 @@ const std::vector<std::uint8_t>& FileSnapshot::refresh(const std::filesystem::pa
     const int error = errno;
     loaded_ = false;
     bytes_.clear();
-    throw IoError(ioErrorCodeFromErrno(error), path.string());
+    throwSystemIoError(IoAction::Read, path, error);
   }
   const bool unchanged = loaded_ && path == path_ && device_ == st.st_dev && inode_ == st.st_ino &&
                          size_ == static_cast<unsigned long long>(st.st_size) &&
@@ -23,12 +23,8 @@ const std::vector<std::uint8_t>& FileSnapshot::refresh(const std::filesystem::pa
   if (unchanged) return bytes_;
 
   loaded_ = false;
-  std::ifstream in(path, std::ios::binary);
-  bytes_.resize(static_cast<std::size_t>(st.st_size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes_.data()), std::streamsize(bytes_.size()))) {
-    bytes_.clear();
-    throw IoError(IoErrorCode::ReadPastEnd, path.string());
-  }
+  bytes_.clear();
+  bytes_ = readWholeFile(path);
   path_ = path;
   device_ = st.st_dev;
   inode_ = st.st_ino;

@@ -1,7 +1,5 @@
 #include "CorrectionFiles.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -22,31 +20,22 @@ long fiveDayRecordIndex(Extended jd) { return long(truncate(jd - kPlanetFileBase
 CorrectionFiles::CorrectionFiles(WorkFolder folder) : folder_(std::move(folder)) {}
 
 const std::vector<std::uint8_t>& CorrectionFiles::contents(CachedFile& file) {
-  if (file.loaded && file.generation == generation_) return file.bytes;
+  if (file.loaded && file.generation == generation_) return file.snapshot.bytes();
   file.generation = generation_;
-
-  struct stat st {};
-  if (file.path.empty() || ::stat(file.path.c_str(), &st) != 0) {
-    file.path = folder_.resolve(file.name);
-    if (::stat(file.path.c_str(), &st) != 0) {
-      file.loaded = false;
-      throwSystemIoError(IoAction::Read, file.path, errno);
-    }
-  }
-  const bool unchanged = file.loaded && file.device == st.st_dev && file.inode == st.st_ino &&
-                         file.size == static_cast<unsigned long long>(st.st_size) &&
-                         file.mtimeSeconds == st.st_mtim.tv_sec && file.mtimeNanoseconds == st.st_mtim.tv_nsec;
-  if (unchanged) return file.bytes;
-
   file.loaded = false;
-  file.bytes = readWholeFile(file.path);
-  file.device = st.st_dev;
-  file.inode = st.st_ino;
-  file.size = static_cast<unsigned long long>(st.st_size);
-  file.mtimeSeconds = st.st_mtim.tv_sec;
-  file.mtimeNanoseconds = st.st_mtim.tv_nsec;
+  // The path found last time is tried first (one stat when nothing
+  // changed); a file gone from there is looked up again (it may have come
+  // back with another spelling).
+  if (file.path.empty()) file.path = folder_.resolve(file.name);
+  try {
+    file.snapshot.refresh(file.path);
+  } catch (const IoError& error) {
+    if (error.code() != IoErrorCode::FileNotFound) throw;
+    file.path = folder_.resolve(file.name);
+    file.snapshot.refresh(file.path);
+  }
   file.loaded = true;
-  return file.bytes;
+  return file.snapshot.bytes();
 }
 
 const std::uint8_t* CorrectionFiles::record(CachedFile& file, long index) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Extended.h"
+#include "FileSnapshot.h"
 #include "RecordLayout.h"
 #include "WorkFolder.h"
 
@@ -89,12 +90,9 @@ class CorrectionFiles {
     std::string_view name;
     std::size_t recordSize;
     std::filesystem::path path;
-    std::vector<std::uint8_t> bytes;
+    FileSnapshot snapshot;  // the bytes, read again when the file changed
     bool loaded = false;
     unsigned long long generation = 0;
-    // Identity of the loaded content.
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long mtimeSeconds = 0, mtimeNanoseconds = 0;
   };
 
   // The file's bytes, reloaded when it changed since the last evaluation.
