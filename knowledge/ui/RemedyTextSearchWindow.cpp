@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -100,11 +100,11 @@ RemedyTextSearchWindow::RemedyTextSearchWindow(const WorkFolder& folder, RemedyT
   outer->addLayout(bottom);
 
   onListChoice(list1_, [this](int row) {
-    runGuardedAction(this, [&] { model_.showRemedy(std::size_t(row)); });
+    runGuarded(this, [&] { model_.showRemedy(std::size_t(row)); });
     showText();
   });
   onListChoice(list2_, [this](int row) {
-    runGuardedAction(this, [&] { model_.showResult(std::size_t(row)); });
+    runGuarded(this, [&] { model_.showResult(std::size_t(row)); });
     showText();
   });
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -133,7 +133,7 @@ void RemedyTextSearchWindow::showEvent(QShowEvent* event) {
 }
 
 void RemedyTextSearchWindow::open() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     QStringList help;
     for (const std::string& line : model_.helpText()) help << fromCp1252(line);
     help_->setPlainText(help.join(QLatin1Char('\n')));
@@ -150,7 +150,7 @@ void RemedyTextSearchWindow::open() {
 }
 
 void RemedyTextSearchWindow::search() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
       ~Restore() { QApplication::restoreOverrideCursor(); }
@@ -168,7 +168,7 @@ void RemedyTextSearchWindow::showText() {
 
 void RemedyTextSearchWindow::openSheet(const std::optional<std::string>& name) {
   if (!name || !openRemedySheet_) return;
-  runGuardedAction(this, [&] { openRemedySheet_(*name); });
+  runGuarded(this, [&] { openRemedySheet_(*name); });
 }
 
 }  // namespace qx

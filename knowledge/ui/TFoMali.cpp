@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ConsultationControls.h"
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 #include "HandOffLists.h"
 #include "KnowledgeFiles.h"
 
@@ -152,7 +152,7 @@ TFoMali::TFoMali(const WorkFolder& folder, QWidget* parent) : QDialog(parent), m
 
 void TFoMali::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) runGuardedAction(this, [this] { model_.activate(); });
+  if (!event->spontaneous()) runGuarded(this, [this] { model_.activate(); });
 }
 
 void TFoMali::choose() {
@@ -168,7 +168,7 @@ void TFoMali::choose() {
 }
 
 void TFoMali::search() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     const WaitCursor hourglass;
     model_.search();
   });
@@ -177,7 +177,7 @@ void TFoMali::search() {
 
 void TFoMali::choosePathology(int line) {
   if (line < 0) return;
-  runGuardedAction(this, [this, line] {
+  runGuarded(this, [this, line] {
     const WaitCursor hourglass;
     model_.choosePathology(std::size_t(line));
   });

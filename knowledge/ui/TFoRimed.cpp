@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 #include "KnowledgeFiles.h"
 #include "KnowledgeTexts.h"
 
@@ -168,7 +168,7 @@ void TFoRimed::showEvent(QShowEvent* event) {
 }
 
 void TFoRimed::activate() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     model_.activate();
     QStringList shown;
     shown.reserve(qsizetype(model_.lines().size()));
@@ -177,7 +177,7 @@ void TFoRimed::activate() {
   });
   cerca_->setFocus();
   if (const std::optional<std::string> name = std::exchange(pendingName_, std::nullopt)) {
-    runGuardedAction(this, [this, &name] { selectLine(list_, model_.lookUpName(*name)); });
+    runGuarded(this, [this, &name] { selectLine(list_, model_.lookUpName(*name)); });
     showView();
   }
 }
@@ -187,7 +187,7 @@ void TFoRimed::lookUp(int line) {
   info_->hide();
   popup_->hide();
   if (line < 0) return;
-  runGuardedAction(this, [this, line] { model_.lookUp(std::size_t(line)); });
+  runGuarded(this, [this, line] { model_.lookUp(std::size_t(line)); });
   showView();
 }
 
@@ -226,7 +226,7 @@ void TFoRimed::toggleInfo() {
     info_->hide();
     return;
   }
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     info_->setPlainText(fromCp1252(model_.helpText()).join(QLatin1Char('\n')));
     info_->show();
     info_->raise();

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 #include "KnowledgeFiles.h"
 
 namespace qx {
@@ -166,7 +166,7 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
     }
     onEvent(slots_[k][0], QEvent::MouseButtonDblClick, [this, k] {
       if (!openRemedySheet_) return;
-      if (const auto name = model_.remedyInSlot(k)) runGuardedAction(this, [&] { openRemedySheet_(*name); });
+      if (const auto name = model_.remedyInSlot(k)) runGuarded(this, [&] { openRemedySheet_(*name); });
     }, true);
   }
 
@@ -189,13 +189,13 @@ TFoSegnat::TFoSegnat(const WorkFolder& folder, QWidget* parent) : QDialog(parent
       },
       [this] { model_.clearSearch(); });
   onListChoice(list_, [this](int row) {
-    runGuardedAction(this, [&] { model_.showRemedy(std::size_t(row)); });
+    runGuarded(this, [&] { model_.showRemedy(std::size_t(row)); });
     showSlots();
     showCounts();
   });
   auto pageAction = [this](auto turn) {
     return [this, turn] {
-      runGuardedAction(this, [&] { turn(); });
+      runGuarded(this, [&] { turn(); });
       showSlots();
       showCounts();
     };
@@ -231,7 +231,7 @@ void TFoSegnat::showEvent(QShowEvent* event) {
 }
 
 void TFoSegnat::open() {
-  runGuardedAction(this, [this] { model_.open(); });
+  runGuarded(this, [this] { model_.open(); });
   fillList(list_, fromCp1252(model_.names()));
   search_->clear();
   model_.clearSearch();

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -133,7 +133,7 @@ void TFoSintom1::showEvent(QShowEvent* event) {
 }
 
 void TFoSintom1::activate() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     model_.activate();
     fillList(list_, fromCp1252(model_.symptoms()));
   });
@@ -145,7 +145,7 @@ void TFoSintom1::search(int line) {
   popup_->hide();
   info_->hide();
   if (line < 0) return;
-  runGuardedAction(this, [this, line] { model_.search(std::size_t(line)); });
+  runGuarded(this, [this, line] { model_.search(std::size_t(line)); });
   showView();
 }
 
@@ -182,7 +182,7 @@ void TFoSintom1::toggleInfo() {
     info_->hide();
     return;
   }
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     info_->setPlainText(fromCp1252(model_.helpText()).join(QLatin1Char('\n')));
     info_->show();
     info_->raise();

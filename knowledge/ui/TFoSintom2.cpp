@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -128,7 +128,7 @@ TFoSintom2::TFoSintom2(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   });
   onListChoice(symptoms_, [this](int row) { showSymptom(row); });
   auto plantLine = [this](int row) {
-    runGuardedAction(this, [&] { model_.showPlantLine(std::size_t(row)); });
+    runGuarded(this, [&] { model_.showPlantLine(std::size_t(row)); });
     showRecord();
   };
   onListChoice(plants_, plantLine);
@@ -142,13 +142,13 @@ void TFoSintom2::showEvent(QShowEvent* event) {
 }
 
 void TFoSintom2::open() {
-  runGuardedAction(this, [this] { model_.open(); });
+  runGuarded(this, [this] { model_.open(); });
   fillList(symptoms_, fromCp1252(model_.symptoms()));
   if (!model_.symptoms().empty()) search_->setFocus();
 }
 
 void TFoSintom2::showSymptom(int row) {
-  runGuardedAction(this, [&] { model_.showSymptom(std::size_t(row)); });
+  runGuarded(this, [&] { model_.showSymptom(std::size_t(row)); });
   showSymptomLines();
 }
 

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -135,7 +135,7 @@ TFoSintom3::TFoSintom3(const WorkFolder& folder, QWidget* parent) : QDialog(pare
   bottom->addWidget(back);
 
   onListChoice(plants_, [this](int row) {
-    runGuardedAction(this, [&] { model_.showPlant(std::size_t(row)); });
+    runGuarded(this, [&] { model_.showPlant(std::size_t(row)); });
     showPlant();
   });
   connect(down, &QToolButton::clicked, this, [this] {
@@ -156,7 +156,7 @@ void TFoSintom3::showEvent(QShowEvent* event) {
 }
 
 void TFoSintom3::open() {
-  runGuardedAction(this, [this] { model_.open(); });
+  runGuarded(this, [this] { model_.open(); });
   fillList(plants_, fromCp1252(model_.plants()));
   showPage();
   plants_->setFocus();

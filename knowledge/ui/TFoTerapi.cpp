@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -126,7 +126,7 @@ void TFoTerapi::showEvent(QShowEvent* event) {
 }
 
 void TFoTerapi::activate() {
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     model_.activate();
     fillList(list_, fromCp1252(model_.pathologies()));
   });
@@ -135,12 +135,12 @@ void TFoTerapi::activate() {
 
 void TFoTerapi::search(int line) {
   if (line < 0) return;
-  runGuardedAction(this, [this, line] { model_.search(std::size_t(line)); });
+  runGuarded(this, [this, line] { model_.search(std::size_t(line)); });
   showView();
 }
 
 void TFoTerapi::cycle(std::size_t slot) {
-  runGuardedAction(this, [this, slot] { model_.cycleSlot(slot); });
+  runGuarded(this, [this, slot] { model_.cycleSlot(slot); });
   showView();
 }
 
@@ -178,7 +178,7 @@ void TFoTerapi::toggleInfo() {
     info_->hide();
     return;
   }
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     info_->setPlainText(fromCp1252(model_.helpText()).join(QLatin1Char('\n')));
     info_->show();
     info_->raise();

@@ -15,7 +15,7 @@
 
 #include "ConsultationControls.h"
 #include "EditableTexts.h"
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 #include "Questions.h"
 
 namespace qx {
@@ -155,7 +155,7 @@ void TFoUtilit::showEvent(QShowEvent* event) {
 }
 
 void TFoUtilit::activate() {
-  runGuardedAction(this, [this] { model_.activate(); });
+  runGuarded(this, [this] { model_.activate(); });
   showArchive();
   showView();
   phrase_->setFocus();
@@ -199,13 +199,13 @@ void TFoUtilit::search() {
     }
     model_.dropCorrection();
   }
-  runGuardedAction(this, [this] { model_.searchStep(); });
+  runGuarded(this, [this] { model_.searchStep(); });
   showView();
 }
 
 void TFoUtilit::save() {
   UtilitySave result = UtilitySave::NothingToSave;
-  runGuardedAction(this, [this, &result] { result = model_.save(); });
+  runGuarded(this, [this, &result] { result = model_.save(); });
   if (result == UtilitySave::RecordChanged) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), fromCp1252(SearchUtility::kRecordChanged), QMessageBox::Ok,
                     this);

@@ -18,7 +18,7 @@
 
 #include "ConsultationControls.h"
 #include "EditableTexts.h"
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 #include "Questions.h"
 
 namespace qx {
@@ -270,7 +270,7 @@ void RecordEditorWindow::activate() {
   limit_->hide();
   search_->clear();
   findBox_->clear();
-  runGuardedAction(this, [this] { model_.activate(); });
+  runGuarded(this, [this] { model_.activate(); });
   showList();
   showForm();
   afterClear();
@@ -353,7 +353,7 @@ void RecordEditorWindow::showLengthWarning(QWidget* at, bool over) {
 void RecordEditorWindow::chooseOrder(ListOrder order) {
   if (model_.reordering()) return;
   search_->clear();
-  runGuardedAction(this, [this, order] { model_.setOrder(order); });
+  runGuarded(this, [this, order] { model_.setOrder(order); });
   showList();
 }
 
@@ -361,7 +361,7 @@ void RecordEditorWindow::listClicked(int row) {
   if (row < 0 || (model_.reordering() && !model_.kind().loadsWhileReordering)) return;
   instructions_->hide();
   bool loaded = false;
-  runGuardedAction(this, [this, row, &loaded] { loaded = model_.load(std::size_t(row)); });
+  runGuarded(this, [this, row, &loaded] { loaded = model_.load(std::size_t(row)); });
   if (!loaded) return;
   showForm();
   afterLoad();
@@ -402,7 +402,7 @@ void RecordEditorWindow::showMessage(const QString& text, bool error) {
 
 bool RecordEditorWindow::save() {
   SaveResult result = SaveResult::RecordChanged;
-  if (!runGuardedAction(this, [this, &result] { result = model_.save(); })) return false;
+  if (!runGuarded(this, [this, &result] { result = model_.save(); })) return false;
   if (result == SaveResult::OnlyAsNew) showMessage(fromCp1252(RecordEditor::kOnlyAsNew), true);
   if (result == SaveResult::RecordChanged) showMessage(fromCp1252(RecordEditor::kRecordChanged), false);
   showList();
@@ -411,7 +411,7 @@ bool RecordEditorWindow::save() {
 }
 
 bool RecordEditorWindow::saveAsNew() {
-  const bool done = runGuardedAction(this, [this] { model_.saveAsNew(); });
+  const bool done = runGuarded(this, [this] { model_.saveAsNew(); });
   showList();
   showCommands();
   return done;
@@ -423,7 +423,7 @@ bool RecordEditorWindow::remove(bool ask) {
                          QStringLiteral("DeleteQuestion")) != QMessageBox::Yes)
     return false;
   SaveResult result = SaveResult::RecordChanged;
-  if (!runGuardedAction(this, [this, &result] { result = model_.remove(); })) return false;
+  if (!runGuarded(this, [this, &result] { result = model_.remove(); })) return false;
   if (result == SaveResult::RecordChanged) {
     showMessage(fromCp1252(RecordEditor::kRecordChanged), false);
     return false;
@@ -436,7 +436,7 @@ bool RecordEditorWindow::remove(bool ask) {
 
 void RecordEditorWindow::rebuild() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  runGuardedAction(this, [this] { model_.rebuild(); });
+  runGuarded(this, [this] { model_.rebuild(); });
   QApplication::restoreOverrideCursor();
   search_->clear();
   showList();
@@ -448,7 +448,7 @@ void RecordEditorWindow::rebuild() {
 
 void RecordEditorWindow::changeOrderButton() {
   if (!model_.reordering()) {
-    runGuardedAction(this, [this] { model_.beginReorder(); });
+    runGuarded(this, [this] { model_.beginReorder(); });
     search_->clear();
     showList();
     list_->scrollToTop();
@@ -456,7 +456,7 @@ void RecordEditorWindow::changeOrderButton() {
   }
   CommitResult result = CommitResult::Done;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ran = runGuardedAction(this, [this, &result] { result = model_.commitReorder(); });
+  const bool ran = runGuarded(this, [this, &result] { result = model_.commitReorder(); });
   QApplication::restoreOverrideCursor();
   if (ran && result == CommitResult::ListOutOfDate) showMessage(fromCp1252(RecordEditor::kListOutOfDate), false);
   search_->clear();
@@ -464,7 +464,7 @@ void RecordEditorWindow::changeOrderButton() {
 }
 
 void RecordEditorWindow::cancelOrder() {
-  runGuardedAction(this, [this] { model_.cancelReorder(); });
+  runGuarded(this, [this] { model_.cancelReorder(); });
   search_->clear();
   showList();
 }

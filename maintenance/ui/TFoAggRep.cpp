@@ -11,7 +11,7 @@
 
 #include "ConsultationControls.h"
 #include "EditableTexts.h"
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -130,7 +130,7 @@ TFoAggRep::TFoAggRep(const WorkFolder& folder, QWidget* parent)
 }
 
 void TFoAggRep::afterLoad() {
-  runGuardedAction(this, [this] { panel_.lookUp(model_.work(), model_.form()[repertoryform::EdProd]); });
+  runGuarded(this, [this] { panel_.lookUp(model_.work(), model_.form()[repertoryform::EdProd]); });
   showPanel();
 }
 

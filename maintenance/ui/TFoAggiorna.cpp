@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ConsultationControls.h"
-#include "GuardedAction.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -110,15 +110,15 @@ void TFoAggiorna::activate() {
   installed_->clear();
   explanation_->clear();
   setWindowTitle(QString::fromLatin1(KnowledgeUpdate::kCaption));
-  runGuardedAction(this, [this] { explanation_->setPlainText(fromCp1252(model_.explanation()).join('\n')); });
+  runGuarded(this, [this] { explanation_->setPlainText(fromCp1252(model_.explanation()).join('\n')); });
   bool found = true;
-  runGuardedAction(this, [this, &found] {
+  runGuarded(this, [this, &found] {
     model_.readInstalledDate();
     found = model_.scanVolumes();
   });
   installed_->setText(fromCp1252(model_.installedDate()));
   showRows();
-  runGuardedAction(this, [this] {
+  runGuarded(this, [this] {
     const QString mark = fromCp1252(model_.usageMark());
     usage_->setText(mark);
     setWindowTitle(QString::fromLatin1(KnowledgeUpdate::kCaption) + QStringLiteral(" - ") + mark);
@@ -153,7 +153,7 @@ void TFoAggiorna::install(std::size_t row) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   UpdateOutcome outcome;
-  runGuardedAction(this, [this, row, &outcome] { outcome = model_.install(row); });
+  runGuarded(this, [this, row, &outcome] { outcome = model_.install(row); });
   QApplication::restoreOverrideCursor();
   back_->setText(QStringLiteral("&Ritorna al Menu"));
   installed_->setText(fromCp1252(model_.installedDate()));
@@ -167,7 +167,7 @@ void TFoAggiorna::chooseFolder() {
   const QString folder = chooseFolder_(this);
   if (folder.isEmpty()) return;
   bool added = false;
-  runGuardedAction(this, [this, &folder, &added] { added = model_.addFolder(folder.toStdString()); });
+  runGuarded(this, [this, &folder, &added] { added = model_.addFolder(folder.toStdString()); });
   if (!added) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), fromCp1252(KnowledgeUpdate::kNoKnowledgeFolder),
                     QMessageBox::Ok, this);
