@@ -78,9 +78,7 @@ void drawAngle(Drawing& drawing, const WheelFrame& frame, Extended longitude, st
 WheelFrame windowFrame(Extended ascendant) { return {kWindowCentre, kWindowCentre, ascendant, 1}; }
 
 float planetBandSpacing(Extended glyphSize, Extended radius) {
-  if (!(radius > 0)) return kWindowPlanetSpacing;
-  const Extended half = std::min<Extended>(1, (glyphSize / 2 + kGlyphMargin) / radius);
-  return std::max(kWindowPlanetSpacing, float(2 * std::asin(half) * kRadToDeg));
+  return footprintSpacing(double(glyphSize / 2 + kGlyphMargin), double(radius), kWindowPlanetSpacing);
 }
 
 std::vector<LogicalPoint> planetBandPlaces(const WheelFrame& frame, const std::vector<BandBody>& bodies,

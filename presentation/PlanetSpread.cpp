@@ -1,6 +1,7 @@
 #include "PlanetSpread.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <numeric>
 
@@ -72,6 +73,12 @@ std::vector<float> spreadAngles(const std::vector<float>& angles, float spacing)
   std::vector<float> spread(n);
   for (std::size_t k = 1; k <= n; ++k) spread[order[k]] = turned[k] ? a[k] - 360.0f : a[k];
   return spread;
+}
+
+float footprintSpacing(double reach, double radius, float minimum) {
+  if (!(radius > 0) || !(reach >= 0)) return minimum;
+  const double half = std::min(1.0, reach / radius);
+  return std::max(minimum, float(2 * std::asin(half) * 180 / 3.14159265358979323846));
 }
 
 }  // namespace qx

@@ -26,4 +26,10 @@ inline constexpr float kPlanetSpacing = 5.0f;  // degrees between symbols on the
 //    three or more with g > spacing, it is moved back by g - spacing.
 std::vector<float> spreadAngles(const std::vector<float>& angles, float spacing = kPlanetSpacing);
 
+// The separation that keeps symbols of footprint `reach` (the radius of the
+// disk about a symbol's point that holds all it draws, margin included) apart
+// on a ring of radius `radius`: the angle a footprint's diameter subtends
+// there, 2 asin(reach / radius) in degrees, and at least `minimum`.
+float footprintSpacing(double reach, double radius, float minimum);
+
 }  // namespace qx

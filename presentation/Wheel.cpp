@@ -224,10 +224,7 @@ Extended planetRingFootprint(const Drawing& drawing) {
 }
 
 float planetRingSpacing(const Drawing& drawing, Extended symbolRadius, float minimum) {
-  if (!(symbolRadius > 0)) return minimum;
-  const Extended half = std::min<Extended>(1, (planetRingFootprint(drawing) + kFootprintMargin) / symbolRadius);
-  const Extended angle = 2 * std::asin(half) * kRadToDeg;
-  return std::max(minimum, float(angle));
+  return footprintSpacing(double(planetRingFootprint(drawing) + kFootprintMargin), double(symbolRadius), minimum);
 }
 
 void drawPlanetRing(Drawing& drawing, const WheelFrame& frame, const std::vector<RingBody>& bodies,

@@ -1,7 +1,8 @@
 // A stellium on the planet ring, measured with the fonts the program really
 // draws with: no two circles, degree texts or retrograde marks of the bodies
-// overlap, on the summary sheets' wheel and on a ring of the chart window's
-// size (radii 65 and 50, glyphs at least 8 degrees apart).
+// overlap, on the summary sheets' wheel and on a larger ring (radii 65 and
+// 50, at least 8 degrees apart: the size of the chart window's band, whose
+// own glyphs ChartWindowWheelTest checks).
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,9 @@ class PlanetRingTest : public ::testing::Test {
       for (std::size_t b = 0; b < bodies.size(); ++b) {
         if (a == b) continue;
         SCOPED_TRACE(testing::Message() << "bodies " << a + 1 << " and " << b + 1);
-        if (a < b) EXPECT_FALSE(circlesOverlap(bodies[a], bodies[b]));
+        if (a < b) {
+          EXPECT_FALSE(circlesOverlap(bodies[a], bodies[b]));
+        }
         for (const QRectF& text : bodies[a].texts) {
           EXPECT_FALSE(textMeetsCircle(text, bodies[b]));
           for (const QRectF& other : bodies[b].texts) EXPECT_FALSE(text.intersects(other));
@@ -118,7 +121,7 @@ TEST_F(PlanetRingTest, StelliumOnTheSheetWheelStandsApart) {
   }
 }
 
-TEST_F(PlanetRingTest, StelliumOnTheChartWindowsRingStandsApart) {
+TEST_F(PlanetRingTest, StelliumOnALargerRingStandsApart) {
   for (Extended ascendant : {0.0L, 60.0L, 120.0L, 200.0L, 290.0L}) {
     SCOPED_TRACE(double(ascendant));
     target_.clearCalls();
