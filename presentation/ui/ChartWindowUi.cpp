@@ -1,10 +1,8 @@
 #include "ChartWindowUi.h"
 
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <exception>
 
 #include "Cp1252.h"
 #include "Metafile.h"
@@ -63,19 +61,6 @@ QIcon buttonGlyph(std::string_view name) {
     if (name == "AumentaFont") painter.drawLine(QPointF(25.5, 4.5), QPointF(25.5, 13.5));
   }
   return QIcon(pixmap);
-}
-
-bool runChartWindowAction(QWidget* parent, const std::function<void()>& action) {
-  try {
-    action();
-    return true;
-  } catch (const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("QxMorva"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("GeneralErrorBox"));
-    box.exec();
-    return false;
-  }
 }
 
 }  // namespace qx

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +28,5 @@ QImage renderSymbol(const Metafile& symbol, int side, const QColor& background);
 // The glyphs of the window's buttons, by name: "AumentaFont", "RiduciFont",
 // "FrecciaGiu", "FrecciaSu".
 QIcon buttonGlyph(std::string_view name);
-
-// Runs an action of the window; the runtime's input/output error, or any
-// other error, is shown in the general error box over `parent` and goes no
-// further. Gives whether the action ran to its end.
-bool runChartWindowAction(QWidget* parent, const std::function<void()>& action);
 
 }  // namespace qx

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 
 #include "ChartWindowUi.h"
+#include "GeneralErrorBox.h"
 #include "PainterTarget.h"
 
 namespace qx {
@@ -101,7 +102,7 @@ void TFgrMorva::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFgrMorva::runEvent(const std::function<void()>& action) {
-  runChartWindowAction(this, action);
+  runGuarded(this, action);
   redrawCanvas();
   showPanels();
 }
@@ -163,7 +164,7 @@ void TFgrMorva::redrawCanvas() {
   state.OwnerWindow = false;
   state.Target = &target;
   Drawing drawing(state, symbols_);
-  runChartWindowAction(this, [&] { model_->drawScene(drawing); });
+  runGuarded(this, [&] { model_->drawScene(drawing); });
   ++drawingCount_;
   canvasWidget_->update();
 }
@@ -173,7 +174,7 @@ void TFgrMorva::showPicture(QLabel* image, bool visible) {
   if (!visible || model_->panels().picture.empty()) return;
   const int side = std::min(image->width(), image->height());
   if (side <= 0) return;
-  runChartWindowAction(this, [&] {
+  runGuarded(this, [&] {
     image->setPixmap(QPixmap::fromImage(
         renderSymbol(symbols_.get(model_->panels().picture), side, image->palette().color(QPalette::Window))));
   });
