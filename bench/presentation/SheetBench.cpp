@@ -22,12 +22,14 @@
 #include "Drawing.h"
 #include "EmfWriter.h"
 #include "IoError.h"
+#include "MainWindowModel.h"
 #include "Metafile.h"
 #include "PainterTarget.h"
 #include "PrintJob.h"
 #include "SheetWindowModel.h"
 #include "Sheets.h"
 #include "ShellState.h"
+#include "StartUpSteps.h"
 #include "WorkFolder.h"
 
 namespace {
@@ -58,14 +60,15 @@ Work& work() {
 // window's model opened on it.
 struct Window {
   qx::ShellState shell{qx::WorkFolder(work().path), {}};
+  qx::MainWindowModel mainWindow{shell};
   qx::SheetWindowModel model{shell};
   explicit Window(int code) {
-    shell.startUp(kWidth, kHeight);
-    shell.setPrinter(4960);
+    qx::startUpState(shell, kWidth, kHeight);
+    qx::takePrinter(shell, 4960);
     qx::ActivationView view;
-    shell.activate(636, 456, view);
+    mainWindow.activate(636, 456, view);
     qx::CurrentSubjectView subject;
-    shell.prepareSummarySheet(code, qx::isLandscapeSheet(code) ? 'L' : 'P', subject);
+    mainWindow.prepareSummarySheet(code, qx::isLandscapeSheet(code) ? 'L' : 'P', subject);
     model.open(kWidth, kHeight);
   }
 };

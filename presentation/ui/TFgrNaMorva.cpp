@@ -26,7 +26,7 @@
 #include "ShellState.h"
 #include "TFoMetGra.h"
 #include "TFoPrint.h"
-#include "WindowGuard.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -220,7 +220,7 @@ void TFgrNaMorva::open() {
   ready_ = false;
   ticks_ = 0;
   const QSize screenSize = size().isValid() && !size().isEmpty() ? size() : QSize(1024, 768);
-  const bool opened = runWindowAction(this, [&] { model_->open(screenSize.width(), screenSize.height()); });
+  const bool opened = runGuarded(this, [&] { model_->open(screenSize.width(), screenSize.height()); });
   if (!opened) {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
@@ -279,7 +279,7 @@ void TFgrNaMorva::paintEvent(QPaintEvent*) {
   } catch (...) {
     drawingFailed_ = true;
     const std::exception_ptr error = std::current_exception();
-    QTimer::singleShot(0, this, [this, error] { runWindowAction(this, [error] { std::rethrow_exception(error); }); });
+    QTimer::singleShot(0, this, [this, error] { runGuarded(this, [error] { std::rethrow_exception(error); }); });
   }
 }
 
@@ -344,7 +344,7 @@ void TFgrNaMorva::wheelEvent(QWheelEvent* event) {
 
 void TFgrNaMorva::printSheet() {
   if (!model_->printerAvailable()) return;
-  runWindowAction(this, [this] {
+  runGuarded(this, [this] {
     QtSheetPrinter sheetPrinter(printer(), [this](QPrinter& p) { blankJob()->printBlankJob(p); });
     model_->print(sheetPrinter);
   });
@@ -373,7 +373,7 @@ void TFgrNaMorva::warn(const QString& text) {
 void TFgrNaMorva::saveMetafile() {
   SheetWindowModel::SavedMetafile saved;
   const double pixelsPerMillimetre = screen() ? screen()->physicalDotsPerInch() / 25.4 : 96 / 25.4;
-  runWindowAction(this, [&] { saved = model_->saveMetafile(toCp1252(comboEmf_->currentText()), pixelsPerMillimetre); });
+  runGuarded(this, [&] { saved = model_->saveMetafile(toCp1252(comboEmf_->currentText()), pixelsPerMillimetre); });
   if (!saved.message.empty()) {
     warn(fromCp1252(saved.message));
     return;
@@ -385,7 +385,7 @@ void TFgrNaMorva::saveMetafile() {
 
 void TFgrNaMorva::showSavedMetafile() {
   SheetWindowModel::MetafileToShow show;
-  if (!runWindowAction(this, [&] { show = model_->metafileToShow(toCp1252(comboEmf_->currentText())); })) return;
+  if (!runGuarded(this, [&] { show = model_->metafileToShow(toCp1252(comboEmf_->currentText())); })) return;
   if (!show.accepted()) {
     warn(fromCp1252(show.message));
     return;

@@ -9,7 +9,7 @@
 //
 // Everything the window does is SheetWindowModel's; the window forwards the
 // user's actions and paints what the model draws. Each action that reads or
-// writes files runs through runWindowAction, so an error is shown in the
+// writes files runs through runGuarded (common/ui), so an error is shown in the
 // general error box and the window stays usable.
 
 #include <QElapsedTimer>

@@ -16,7 +16,7 @@
 #include "PainterTarget.h"
 #include "ShellState.h"
 #include "Sheets.h"
-#include "WindowGuard.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -85,7 +85,7 @@ void TFgrTxtMorva::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   ready_ = false;
   ticks_ = 0;
-  runWindowAction(this, [this] { model_->activate(); });
+  runGuarded(this, [this] { model_->activate(); });
   settingSliders_ = true;
   horizontal_->setValue(model_->horizontalPosition());
   vertical_->setValue(model_->verticalPosition());
@@ -122,7 +122,7 @@ void TFgrTxtMorva::layOutPanel() {
 
 void TFgrTxtMorva::slidersMoved() {
   if (settingSliders_) return;
-  runWindowAction(this, [this] {
+  runGuarded(this, [this] {
     model_->setHorizontalPosition(horizontal_->value());
     model_->setVerticalPosition(vertical_->value());
   });
@@ -131,7 +131,7 @@ void TFgrTxtMorva::slidersMoved() {
 }
 
 void TFgrTxtMorva::reset() {
-  runWindowAction(this, [this] { model_->reset(); });
+  runGuarded(this, [this] { model_->reset(); });
   settingSliders_ = true;
   horizontal_->setValue(0);
   vertical_->setValue(0);
@@ -141,7 +141,7 @@ void TFgrTxtMorva::reset() {
 }
 
 void TFgrTxtMorva::confirm() {
-  if (runWindowAction(this, [this] { model_->confirm(); })) close();
+  if (runGuarded(this, [this] { model_->confirm(); })) close();
 }
 
 void TFgrTxtMorva::paintEvent(QPaintEvent*) {

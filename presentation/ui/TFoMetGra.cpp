@@ -7,7 +7,7 @@
 
 #include "PainterTarget.h"
 #include "SheetWindowModel.h"
-#include "WindowGuard.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -36,7 +36,7 @@ void TFoMetGra::prepare(const WorkFolder& folder, const std::string& name, const
   // The caption names the file in the working folder, as the file system
   // spells its path.
   setWindowTitle(QString::fromStdString(metafileViewerCaption(folder, name)));
-  runWindowAction(this, [&] { metafile_ = loadSavedMetafile(folder, name); });
+  runGuarded(this, [&] { metafile_ = loadSavedMetafile(folder, name); });
   update();
 }
 

@@ -9,7 +9,7 @@
 
 #include "Cp1252.h"
 #include "LineThicknessModel.h"
-#include "WindowGuard.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -57,7 +57,7 @@ TFoSpeLin::TFoSpeLin(const WorkFolder& folder, QWidget* parent)
   reset->setObjectName(QStringLiteral("BBReset"));
   reset->setGeometry(200, 34, 84, 28);
   connect(reset, &QPushButton::clicked, this, [this] {
-    runWindowAction(this, [this] { model_->step(LineThicknessStep::Reset); });
+    runGuarded(this, [this] { model_->step(LineThicknessStep::Reset); });
     showFactor();
   });
 
@@ -82,14 +82,14 @@ TFoSpeLin::~TFoSpeLin() = default;
 
 void TFoSpeLin::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  runWindowAction(this, [this] { model_->load(); });
+  runGuarded(this, [this] { model_->load(); });
   showFactor();
 }
 
 void TFoSpeLin::showFactor() { edit_->setText(fromCp1252(model_->text())); }
 
 void TFoSpeLin::step(int direction) {
-  runWindowAction(this, [&] {
+  runGuarded(this, [&] {
     model_->step(direction > 0 ? LineThicknessStep::Increase : LineThicknessStep::Decrease);
   });
   showFactor();
@@ -98,7 +98,7 @@ void TFoSpeLin::step(int direction) {
 void TFoSpeLin::done(int result) {
   std::string message;
   bool taken = false;
-  const bool ran = runWindowAction(this, [&] { taken = model_->closeWith(utf8ToCp1252(edit_->text().toStdString()), message); });
+  const bool ran = runGuarded(this, [&] { taken = model_->closeWith(utf8ToCp1252(edit_->text().toStdString()), message); });
   if (ran && !taken) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Spessore Linee"), fromCp1252(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("MessaggioSpessore"));

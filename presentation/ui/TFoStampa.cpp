@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "PrinterTypeModel.h"
-#include "WindowGuard.h"
+#include "GeneralErrorBox.h"
 
 namespace qx {
 
@@ -88,7 +88,7 @@ void TFoStampa::showEvent(QShowEvent* event) {
   wait_->hide();
   for (QWidget* w : {static_cast<QWidget*>(panel1_), static_cast<QWidget*>(panel2_), static_cast<QWidget*>(back_)})
     w->setEnabled(true);
-  runWindowAction(this, [this] { model_->load(); });
+  runGuarded(this, [this] { model_->load(); });
   showMode();
 }
 
@@ -99,7 +99,7 @@ void TFoStampa::showMode() {
 }
 
 void TFoStampa::toggle() {
-  if (!runWindowAction(this, [this] { model_->toggle(); })) return;
+  if (!runGuarded(this, [this] { model_->toggle(); })) return;
   done_->show();
   wait_->show();
   showMode();

@@ -304,8 +304,7 @@ TEST_F(SheetWindowModelTest, PrintingFollowsItsStepsAndTheBlankJobOfTheCompatibi
     qx::LineSettings settings = qx::readLineSettings(folder());
     settings.PrinterCompatibilityMode = mode;
     qx::writeLineSettings(folder(), settings);
-    qx::ActivationView view;
-    shellOnCopy->shell().activate(636, 456, view);  // the main window reads the settings again
+    shellOnCopy->activate();  // the main window reads the settings again
     open(qx::kSheetVertical2);
     state().HorizontalFactor = 1.1L;
     state().VerticalFactor = 0.9L;

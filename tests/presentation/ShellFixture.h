@@ -35,6 +35,11 @@ class ShellOnCopy {
   }
 
   qx::ShellState& shell() { return *shell_; }
+  // The main window's activation again (it reads the settings anew).
+  void activate() {
+    qx::ActivationView view;
+    model_->activate(636, 456, view);
+  }
   const qx::WorkFolder& folder() const { return shell_->folder(); }
   const std::filesystem::path& path() const { return temp_.path(); }
 
