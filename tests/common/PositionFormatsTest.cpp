@@ -66,8 +66,8 @@ TEST(PositionFormats, LongitudesOutsideTheTurnAreTakenRoundIt) {
     const std::string inSign = qx::formatInSign(c.x, 0);
     const std::string withName = qx::formatWithSignName(c.x, ' ');
     EXPECT_EQ(inSign.size(), 7u);
-    if (c.inSign) EXPECT_EQ(inSign, c.inSign);
-    if (c.withName) EXPECT_EQ(withName, c.withName);
+    if (c.inSign) { EXPECT_EQ(inSign, c.inSign); }
+    if (c.withName) { EXPECT_EQ(withName, c.withName); }
     EXPECT_EQ(qx::formatDegMin(c.x, 2).size(), 9u);
   }
   EXPECT_STREQ(qx::signCode(0), "Pes");

@@ -125,7 +125,9 @@ TEST(ChartKeys, EveryKeyTheAnalysisCanWriteHasItsText) {
   for (const qx::KeySpec& spec : qx::allPointKeys()) {
     SCOPED_TRACE(spec.key);
     EXPECT_TRUE(qxtest::lookUp(specific, spec.key)) << "no text in SpgPianSpe.Txt";
-    if (spec.kind == qx::KeyKind::Term) EXPECT_TRUE(qxtest::lookUp(sheetTerms, spec.key)) << "no sheet term text";
+    if (spec.kind == qx::KeyKind::Term) {
+      EXPECT_TRUE(qxtest::lookUp(sheetTerms, spec.key)) << "no sheet term text";
+    }
   }
   const std::vector<std::string> signTexts = qxtest::installedLines("OpzioneT/SpgSegnSpe.txt");
   const std::vector<std::string> expectedSignKeys = qxtest::signMirrorKeys();
