@@ -226,14 +226,14 @@ DignityAnalysis computeDignities(const PositionArray& lon, ReceptionFiles& files
     row.state = s.state;
     row.receptionKind = s.receptionKind;
     row.group = s.group;
-    row.slots.push_back({p, 1, 0});
+    row.chain.push_back({p, 1, 0});
     auto inRow = [&row](int v) {
-      return std::any_of(row.slots.begin(), row.slots.end(),
+      return std::any_of(row.chain.begin(), row.chain.end(),
                          [v](const DispositionSlot& slot) { return slot.planet == v; });
     };
     auto place = [&](int v, int level, int parent) {
-      if (int(row.slots.size()) >= kDispositionSlots) return;
-      row.slots.push_back({v, level, parent});
+      if (int(row.chain.size()) >= kDispositionSlots) return;
+      row.chain.push_back({v, level, parent});
       planets[std::size_t(v)].taken = true;
     };
     for (int v = 1; v <= kTraditionalPlanets; ++v) {
@@ -241,8 +241,8 @@ DignityAnalysis computeDignities(const PositionArray& lon, ReceptionFiles& files
     }
     // The items added second to sixth dispose in turn of the planets in their
     // own signs.
-    for (std::size_t slot = 1; slot <= 5 && slot < row.slots.size(); ++slot) {
-      const DispositionSlot x = row.slots[slot];
+    for (std::size_t slot = 1; slot <= 5 && slot < row.chain.size(); ++slot) {
+      const DispositionSlot x = row.chain[slot];
       for (int v = 1; v <= kTraditionalPlanets; ++v) {
         if (!inRow(v) && !planets[std::size_t(v)].taken && ruledBy(v, x.planet)) place(v, x.level + 1, x.planet);
       }

@@ -102,7 +102,7 @@ struct DispositionRow {
   int state = kNoState;
   int receptionKind = 0;
   int group = -1;
-  std::vector<DispositionSlot> slots;  // the first is the planet itself; at most eight
+  std::vector<DispositionSlot> chain;  // the first is the planet itself; at most eight
   // The next row belongs to the same reception, so the page joins the two
   // with a connector.
   bool joinedToNext = false;

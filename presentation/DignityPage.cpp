@@ -53,7 +53,7 @@ std::vector<HitArea> drawDignityRows(Drawing& drawing, const DignityAnalysis& an
     const DispositionRow& row = analysis.rows[k];
     const Extended y = firstRow + kRowStep * Extended(k);
     const StateLook look = lookOf(row.state);
-    const Extended left = kRowRight - kSlotWidth * Extended(row.slots.size());
+    const Extended left = kRowRight - kSlotWidth * Extended(row.chain.size());
 
     drawing.selectPen(look.pen);
     drawing.moveTo(y - kFrameAbove, left);
@@ -70,8 +70,8 @@ std::vector<HitArea> drawDignityRows(Drawing& drawing, const DignityAnalysis& an
     // The state word beside the row's own planet, outside the frame.
     drawing.setTextColour(look.text);
     drawing.textLeft(stateWord(row.state), 15, y - 2.4L, kRowRight + 1);
-    for (std::size_t s = 0; s < row.slots.size(); ++s) {
-      const DispositionSlot& slot = row.slots[s];
+    for (std::size_t s = 0; s < row.chain.size(); ++s) {
+      const DispositionSlot& slot = row.chain[s];
       const Extended x = kRowRight - kSlotWidth * (Extended(s) + 0.5L);
       const Extended glyphY = y - 1.2L;
       drawing.planetSymbol(slot.planet, kTableGlyph, glyphY, x);

@@ -4,7 +4,6 @@
 // window writes the key files and the scoring files into a copy of the
 // installation tree.
 
-// The model first: its headers hold a member named like a Qt keyword macro.
 #include "ChartWindowModel.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,3 @@
-// The model first: its headers hold a member named like a Qt keyword macro.
 #include "ChartWindowModel.h"
 // Then the window.
 #include "TFgrMorva.h"

@@ -37,10 +37,6 @@ class ChartEngine;
 class ChartWindowModel;
 struct OrbSettings;
 
-// The window's sources hold a member named like Qt's keyword macro, so the
-// model's header is included by the window's sources only, before any Qt
-// header, and this header keeps the model behind a pointer.
-
 class TFgrMorva : public QWidget {
   Q_OBJECT
 

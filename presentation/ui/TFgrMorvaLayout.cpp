@@ -1,7 +1,6 @@
 // The chart window's controls: what each one shows, where it lies in
 // proportion to the window, and the toggles of sizes and fonts.
 
-// The model first: its headers hold a member named like a Qt keyword macro.
 #include "ChartWindowModel.h"
 
 #include <QComboBox>

@@ -111,10 +111,10 @@ TEST(Dignities, ThreePairsAreAllKept) {
   const bool joined[6] = {true, false, true, false, true, false};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(a.rows[i].joinedToNext, joined[i]) << i;
   // Saturn, in Mercury's Gemini, hangs below Mercury in its row.
-  ASSERT_EQ(a.rows[2].slots.size(), 2u);
-  EXPECT_EQ(a.rows[2].slots[1].planet, 7);
-  EXPECT_EQ(a.rows[2].slots[1].level, 2);
-  EXPECT_EQ(a.rows[2].slots[1].parent, 3);
+  ASSERT_EQ(a.rows[2].chain.size(), 2u);
+  EXPECT_EQ(a.rows[2].chain[1].planet, 7);
+  EXPECT_EQ(a.rows[2].chain[1].level, 2);
+  EXPECT_EQ(a.rows[2].chain[1].parent, 3);
 }
 
 // Two disjoint chains of three: both are kept, in the order of the search.
@@ -162,13 +162,13 @@ TEST(Dignities, DispositionRowsFollowTheRulers) {
   const auto& rows = a.rows;
   auto row = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.planet == qx::kJupiter; });
   ASSERT_NE(row, rows.end());
-  ASSERT_EQ(row->slots.size(), 3u);
-  EXPECT_EQ(row->slots[1].planet, qx::kSun);
-  EXPECT_EQ(row->slots[1].level, 2);
-  EXPECT_EQ(row->slots[1].parent, qx::kJupiter);
-  EXPECT_EQ(row->slots[2].planet, qx::kMoon);
-  EXPECT_EQ(row->slots[2].level, 3);
-  EXPECT_EQ(qx::kPlanetCodesLower[std::size_t(row->slots[2].parent)], "sol");
+  ASSERT_EQ(row->chain.size(), 3u);
+  EXPECT_EQ(row->chain[1].planet, qx::kSun);
+  EXPECT_EQ(row->chain[1].level, 2);
+  EXPECT_EQ(row->chain[1].parent, qx::kJupiter);
+  EXPECT_EQ(row->chain[2].planet, qx::kMoon);
+  EXPECT_EQ(row->chain[2].level, 3);
+  EXPECT_EQ(qx::kPlanetCodesLower[std::size_t(row->chain[2].parent)], "sol");
 }
 
 TEST(Dignities, MoonInLeoUnderTheSunInLeo) {
@@ -176,10 +176,10 @@ TEST(Dignities, MoonInLeoUnderTheSunInLeo) {
   EXPECT_EQ(a.planets[2].state, qx::kNoState);
   const auto& sunRow = a.rows[0];  // the first domicile row
   ASSERT_EQ(sunRow.planet, 1);
-  ASSERT_EQ(sunRow.slots.size(), 2u);
-  EXPECT_EQ(sunRow.slots[1].planet, 2);
-  EXPECT_EQ(sunRow.slots[1].level, 2);
-  EXPECT_EQ(qx::kPlanetCodesLower[std::size_t(sunRow.slots[1].parent)], "sol");
+  ASSERT_EQ(sunRow.chain.size(), 2u);
+  EXPECT_EQ(sunRow.chain[1].planet, 2);
+  EXPECT_EQ(sunRow.chain[1].level, 2);
+  EXPECT_EQ(qx::kPlanetCodesLower[std::size_t(sunRow.chain[1].parent)], "sol");
 }
 
 TEST(Dignities, DisplayOrderExileFallExaltationDomicile) {

@@ -7,7 +7,6 @@
 // folder is used as the program uses it: the key files and the scoring files
 // are written there.
 
-// The model first: its headers hold a member named like a Qt keyword macro.
 #include "ChartWindowModel.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 // planet and sign clicked, the associated lists, the sizes and fonts, the
 // files it writes and the error box.
 
-// The model first: its headers hold a member named like a Qt keyword macro.
 #include "ChartWindowModel.h"
 
 #include <gtest/gtest.h>
