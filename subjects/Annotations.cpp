@@ -40,6 +40,11 @@ std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& arc
   return number;
 }
 
+std::string registeredAnnotationsLine(const AnnotationRecord& record) {
+  return trimTrailingBlanks(record.Line(1)) + " " + trimTrailingBlanks(record.Line(2)) + " " +
+         trimTrailingBlanks(record.Line(3)) + " " + record.Line(4);
+}
+
 std::string recalledAnnotationsLine(const AnnotationRecord& record) {
   std::string out;
   for (int line = 1; line <= 4; ++line) out += ' ' + trimmed(record.Line(line));

@@ -33,6 +33,11 @@ AnnotationRecord buildRegistrationAnnotation(const AnnotationFields& fields);
 std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& archive, std::size_t birthNumber,
                                                        const AnnotationFields& fields);
 
+// The annotation line a registration hands on in "FileDum\\Annotaz.dum":
+// lines 1 to 3 without trailing blanks and line 4 as stored (64 characters
+// and the text number), joined by single blanks.
+std::string registeredAnnotationsLine(const AnnotationRecord& record);
+
 // The annotation line a recall shows and hands on in "FileDum\\Annotaz.dum":
 // each of the four lines without leading and trailing blanks, each after a
 // blank.

@@ -43,7 +43,15 @@ void writeSubjectTextRef(const WorkFolder& folder, const SubjectTextRef& ref) {
 std::optional<SubjectTextRef> readSubjectTextRef(const WorkFolder& folder) {
   if (!folder.exists(kSubjectTextHandOff)) return std::nullopt;
   const Lines l = readLines(folder, kSubjectTextHandOff);
+  if (l.lines.empty()) return std::nullopt;
   return SubjectTextRef{l.at(0), l.at(1)};
+}
+
+void handOffCurrentSubject(const WorkFolder& folder, std::string_view annotationLine,
+                           const std::optional<SubjectTextRef>& text) {
+  writeAnnotationsLine(folder, annotationLine);
+  writeLines(folder, kSubjectTextHandOff, text ? std::vector<std::string>{text->archive, text->number}
+                                               : std::vector<std::string>{});
 }
 
 void writeTextToEdit(const WorkFolder& folder, std::string_view textName) {

@@ -30,8 +30,19 @@ struct SubjectTextRef {
   std::string number;
 };
 void writeSubjectTextRef(const WorkFolder& folder, const SubjectTextRef& ref);
-// Nothing when the file is missing.
+// Nothing when the file is missing or empty (a current subject without a
+// text). A file with a first line but no second raises IoError.
 std::optional<SubjectTextRef> readSubjectTextRef(const WorkFolder& folder);
+
+// The hand-off of a subject that becomes current, written right after record
+// 0 of "TMPR.ST1" and "TMPR.ST2" by the registration and by the recall's
+// "&OK", and only then: "FileDum\Annotaz.dum" receives the annotation line
+// (one empty line when the subject has no annotation) and
+// "FileDum\StrText.dum" the reference of its text (an empty file when it has
+// none). The main window can therefore take both files as the current
+// subject's.
+void handOffCurrentSubject(const WorkFolder& folder, std::string_view annotationLine,
+                           const std::optional<SubjectTextRef>& text);
 
 // "FileDum\\DatModif.dum": the name of the subject text to edit
 // ("BASEtxt\\00001.txt", see subjectTextName).

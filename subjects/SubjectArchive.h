@@ -21,6 +21,9 @@ inline constexpr const char* kBaseArchive = "BASE";
 inline constexpr const char* kTemporaryArchive = "TMPR";
 // The only line of the name list of an archive that holds no subject.
 inline constexpr const char* kEmptyArchiveLine = "ARCHIVIO VUOTO";
+// An archive the window may not work on (TMPR in the recall, none chosen in
+// the register window).
+inline constexpr const char* kArchiveNotAllowed = "Nome Archivio Non Ammesso";
 
 // One archive of a working folder. Cheap to copy; opens nothing by itself.
 class SubjectArchive {

@@ -33,6 +33,14 @@ std::string subjectTextName(std::string_view archive, std::string_view number) {
   return folderName(archive) + "\\" + std::string(number) + ".txt";
 }
 
+bool isSubjectTextRef(std::string_view archive, std::string_view number) {
+  if (archive.empty() || archive.find_first_of("/\\:") != std::string_view::npos) return false;
+  if (number.empty() || number.size() > 5) return false;
+  for (const char c : number)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 bool ensureTextFolder(const WorkFolder& folder, std::string_view archive) {
   if (folder.exists(folderName(archive))) return false;
   writeFlag(folder, archive, 1);

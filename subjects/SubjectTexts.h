@@ -17,6 +17,12 @@ std::string textFileName(long number);
 // archive + "txt\\" + number + ".txt" ("BASEtxt\\00001.txt").
 std::string subjectTextName(std::string_view archive, std::string_view number);
 
+// Whether an archive name and a text number read from a file or a record can
+// name a subject text: the archive a plain name (not empty, without a folder
+// separator or a drive), the number 1 to 5 digits. What such files say never
+// leads outside the archive's text folder.
+bool isSubjectTextRef(std::string_view archive, std::string_view number);
+
 // Creates the archive's text folder with "FlagTxt.set" holding "1" when the
 // folder is missing. Gives whether it did.
 bool ensureTextFolder(const WorkFolder& folder, std::string_view archive);

@@ -1,0 +1,362 @@
+#include "Recall.h"
+
+#include <algorithm>
+
+#include "Annotations.h"
+#include "ChartEngine.h"
+#include "FirstLetters.h"
+#include "HandOffFiles.h"
+#include "IoError.h"
+#include "RealText.h"
+#include "SubjectTexts.h"
+#include "TextHelpers.h"
+
+namespace qx {
+
+namespace {
+
+std::string part(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos) {
+  return first < text.size() ? std::string(text.substr(first, count)) : std::string();
+}
+
+// The five digits at the end of an index text, or nothing.
+std::optional<std::string> birthNumberOf(std::string_view indexText) {
+  if (indexText.size() < kIndexNumberWidth) return std::nullopt;
+  const std::string digits(indexText.substr(indexText.size() - kIndexNumberWidth));
+  for (const char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  return digits;
+}
+
+std::string dateTimeOfKey(std::string_view key) {
+  const std::string k = part(key, 0, 12) + std::string(12 - std::min<std::size_t>(12, key.size()), ' ');
+  return k.substr(6, 2) + "/" + k.substr(4, 2) + "/" + k.substr(0, 4) + " " + k.substr(8, 2) + ":" + k.substr(10, 2);
+}
+
+constexpr std::size_t kTypedLastPositionMargin = 5;  // typing and dragging keep the position up to count - 5
+
+}  // namespace
+
+std::string recalledName(std::string_view indexText) {
+  const std::size_t bracket = indexText.find('(');
+  const std::string_view name = bracket == std::string_view::npos ? indexText : indexText.substr(0, bracket);
+  return std::string(name.substr(0, kIndexNameWidth));
+}
+
+std::array<std::string, 3> nameWords(std::string_view name) {
+  std::array<std::string, 3> words;
+  std::size_t n = 0, i = 0;
+  while (n < words.size() && i < name.size()) {
+    while (i < name.size() && name[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < name.size() && name[i] != ' ') ++i;
+    if (i > start) words[n++] = std::string(name.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<std::string> invertName(const std::array<std::string, 3>& w, int& state) {
+  if (w[0].empty() || w[1].empty()) return std::nullopt;
+  const bool three = !w[2].empty();
+  const int orders = three ? 6 : 2;
+  const int s = state < 0 ? 0 : state % orders;
+  std::string name;
+  if (!three) {
+    name = s == 0 ? w[1] + " " + w[0] : w[0] + " " + w[1];
+  } else {
+    static constexpr int kOrders[6][3] = {{1, 2, 0}, {0, 2, 1}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    name = w[std::size_t(kOrders[s][0])] + " " + w[std::size_t(kOrders[s][1])] + " " + w[std::size_t(kOrders[s][2])];
+  }
+  state = s + 1 == orders ? 0 : s + 1;
+  return name;
+}
+
+RecallModel::RecallModel(WorkFolder folder) : folder_(std::move(folder)) {}
+
+void RecallModel::activate() {
+  closeFiles();
+  searchText_.clear();
+  searchColour_ = FieldColour::Red;
+  clearPanel();
+  order_ = 0;
+  found_ = 0;
+  selectedLine_ = -1;
+  chosenIndexText_.clear();
+  chosenArchive_.clear();
+  chosenPosition_ = 0;
+  archives_ = listArchives(folder_, false);
+  archive_.clear();
+  count_ = 0;
+  searchEnabled_ = false;
+  for (const ArchiveEntry& entry : archives_)
+    if (entry.name == kBaseArchive) archive_ = entry.name;
+  if (!archive_.empty()) openArchive();
+}
+
+std::optional<std::string> RecallModel::chooseArchiveLine(std::string_view line) {
+  closeFiles();
+  searchText_.clear();
+  searchColour_ = FieldColour::Red;
+  clearPanel();
+  count_ = 0;
+  found_ = 0;
+  selectedLine_ = -1;
+  archive_ = upperCaseText(line.substr(0, 4));
+  if (archive_ == kTemporaryArchive) {
+    searchEnabled_ = false;
+    return std::string(kArchiveNotAllowed);
+  }
+  openArchive();
+  return std::nullopt;
+}
+
+void RecallModel::openArchive() {
+  const SubjectArchive archive(folder_, archive_);
+  index_.emplace(archive.openIndex());
+  births_.emplace(archive.openBirths());
+  if (archive.hasAnnotationFile()) annotations_.emplace(archive.openAnnotations());
+  const std::size_t records = index_->count();
+  count_ = records > 0 ? records - 1 : 0;
+  position_ = count_ < std::size_t(kNameListLines) ? 0 : firstPosition();
+  searchEnabled_ = count_ > 0;
+}
+
+void RecallModel::closeFiles() {
+  index_.reset();
+  births_.reset();
+  annotations_.reset();
+}
+
+void RecallModel::clearPanel() {
+  subject_ = {};
+  panelEnabled_ = false;
+  shown_ = false;
+  textNumber_.clear();
+}
+
+std::string RecallModel::indexTextAt(std::size_t record) const {
+  return index_->readRecord<IndexRecord>(record).indexText();
+}
+
+std::vector<std::string> RecallModel::nameLines() const {
+  if (!index_) return {};
+  if (count_ == 0) return {kEmptyArchiveLine};
+  std::vector<std::string> lines;
+  for (int line = 0; line < kNameListLines; ++line)
+    if (const auto record = recordAtLine(line)) lines.push_back(indexTextAt(*record));
+  return lines;
+}
+
+std::optional<std::size_t> RecallModel::recordAtLine(int line) const {
+  if (!index_ || line < 0 || line >= kNameListLines) return std::nullopt;
+  const std::size_t record = scrolls() ? position_ - 4 + std::size_t(line) : std::size_t(line) + 1;
+  if (record < 1 || record > count_) return std::nullopt;
+  return record;
+}
+
+void RecallModel::selectFound() {
+  selectedLine_ = -1;
+  for (int line = 0; line < kNameListLines; ++line)
+    if (recordAtLine(line) == found_) selectedLine_ = line;
+}
+
+// --- The search field ---
+
+void RecallModel::typeSearch(std::string_view text) {
+  if (count_ == 0 || !index_) return;
+  searchText_ = upperCaseText(text);
+  if (searchText_.empty()) {
+    searchColour_ = FieldColour::Aqua;
+    return;
+  }
+  found_ = searchFirstLetters(*index_, searchText_, count_);
+  searchColour_ = firstLettersMatch(indexTextAt(found_), searchText_) ? FieldColour::Aqua : FieldColour::Red;
+  if (scrolls())
+    position_ = std::clamp(found_, firstPosition(), count_ - kTypedLastPositionMargin);
+  selectFound();
+}
+
+void RecallModel::enterSearchField() {
+  searchText_.clear();
+  searchColour_ = FieldColour::Red;
+  clearPanel();
+}
+
+std::optional<std::string> RecallModel::enterInSearch() {
+  if (shown_) return std::nullopt;
+  // The record found is the one the field's colour speaks of: aqua, it is
+  // taken, wherever the list's limits left the middle line.
+  if (searchText_.empty() || found_ < 1 || found_ > count_ ||
+      !firstLettersMatch(indexTextAt(found_), searchText_))
+    return std::string(kDoubleClickNames);
+  showRecord(found_);
+  return std::nullopt;
+}
+
+// --- The name list ---
+
+void RecallModel::clickLine(int line) {
+  const auto record = recordAtLine(line);
+  if (!record) return;
+  searchText_ = indexTextAt(*record);
+  searchColour_ = FieldColour::Aqua;
+  found_ = *record;
+  selectedLine_ = line;
+  clearPanel();
+}
+
+void RecallModel::keyToLine(int line) {
+  const auto record = recordAtLine(line);
+  if (!record) return;
+  searchText_ = indexTextAt(*record);
+  searchColour_ = FieldColour::Aqua;
+  found_ = *record;
+  selectedLine_ = line;
+}
+
+std::optional<std::string> RecallModel::enterOnLine(int line) {
+  if (shown_) return std::nullopt;
+  const auto record = recordAtLine(line);
+  if (!record) return std::string(kDoubleClickNames);
+  const std::string text = indexTextAt(*record);
+  if (searchText_.compare(0, text.size(), text) != 0) return std::string(kDoubleClickNames);
+  showRecord(*record);
+  return std::nullopt;
+}
+
+void RecallModel::doubleClickLine(int line) {
+  const auto record = recordAtLine(line);
+  if (!record) return;
+  clickLine(line);
+  showRecord(*record);
+}
+
+bool RecallModel::scrollBy(long long lines) {
+  if (!scrolls()) return false;
+  const auto p = static_cast<long long>(position_);
+  const auto n = static_cast<long long>(count_);
+  long long next = p;
+  if (lines == 1 && p < n - 4) next = p + 1;
+  else if (lines == -1 && p > 5) next = p - 1;
+  else if (lines == kNameListLines && p < n - 13) next = p + kNameListLines;
+  else if (lines == -kNameListLines && p > 14) next = p - kNameListLines;
+  else if (lines > 1 && lines != kNameListLines) next = std::min(p + lines, n - 4);
+  else if (lines < -1 && lines != -kNameListLines) next = std::max(p + lines, 5LL);
+  if (next == p) return false;
+  position_ = std::size_t(next);
+  return true;
+}
+
+void RecallModel::dragTo(long long position) {
+  if (!scrolls()) return;
+  const auto last = static_cast<long long>(count_ - kTypedLastPositionMargin);
+  position_ = std::size_t(std::clamp(position, 5LL, std::max(last, 5LL)));
+}
+
+// --- Showing a subject ---
+
+void RecallModel::showRecord(std::size_t record) {
+  searchText_ = indexTextAt(record);
+  searchColour_ = FieldColour::Aqua;
+  chosenPosition_ = record;
+  showRecalledSubject();
+}
+
+void RecallModel::showRecalledSubject() {
+  panelEnabled_ = true;
+  if (searchColour_ == FieldColour::Red) {
+    searchText_.clear();
+    return;
+  }
+  std::string text = searchText_;
+  std::optional<std::string> digits = birthNumberOf(text);
+  if (!digits) {
+    if (const auto middle = recordAtLine(kNameListLines / 2)) {
+      text = indexTextAt(*middle);
+      chosenPosition_ = *middle;
+      digits = birthNumberOf(text);
+    }
+  }
+  if (!digits) {
+    searchColour_ = FieldColour::Red;
+    searchText_.clear();
+    return;
+  }
+  birthNumber_ = *digits;
+  birth_ = births_->readRecord<BirthRecord>(std::size_t(std::stol(*digits)));
+
+  subject_ = {};
+  const std::string name = recalledName(text);
+  words_ = nameWords(name);
+  subject_.name = name;
+  const std::string key = birth_.DateKey();
+  subject_.dateTime = dateTimeOfKey(key);
+  subject_.correction = part(key, 12);
+  subject_.place = cleanPlaceText(trimTrailingBlanks(part(birth_.PlaceField(), 12, 28)));
+  subject_.nation = birth_.Nationality();
+  subject_.coordinates = part(birth_.PlaceField(), 0, 12);
+  subject_.calendar = birth_.CalendarCode() == "GR" ? "GREG" : "GIUL";
+
+  textNumber_.clear();
+  if (annotations_) {
+    const std::optional<long long> number = parseInteger(birth_.AnnotationIndex());
+    if (!number || *number < 0) throw IoError(IoErrorCode::InvalidNumber, births_->path().string());
+    const AnnotationRecord record = annotations_->readRecord<AnnotationRecord>(std::size_t(*number));
+    subject_.annotations = recalledAnnotationsLine(record);
+    textNumber_ = trimmed(record.TextNumber());
+  }
+
+  searchText_.clear();
+  shown_ = true;
+  chosenIndexText_ = text;
+  chosenArchive_ = archive_;
+}
+
+void RecallModel::setName(std::string_view text) { subject_.name = upperCaseText(text); }
+void RecallModel::setPlace(std::string_view text) { subject_.place = upperCaseText(text); }
+void RecallModel::setNation(std::string_view text) { subject_.nation = upperCaseText(text); }
+
+void RecallModel::invertName() {
+  if (!shown_) return;
+  if (const auto name = qx::invertName(words_, order_)) {
+    subject_.name = *name;
+    searchText_ = *name;
+  }
+}
+
+bool RecallModel::ok() {
+  if (searchColour_ == FieldColour::Red) {
+    searchText_.clear();
+    searchColour_ = FieldColour::Aqua;
+    return false;
+  }
+  if (!shown_) return false;
+
+  BirthRecord current = birth_;
+  current.setPlaceField((part(birth_.PlaceField(), 0, 12) + subject_.place).substr(0, 39));
+  current.setNationality(subject_.nation.substr(0, 20));
+  replaceCurrentSubject(folder_, IndexRecord(subject_.name.substr(0, kIndexTextWidth)), current);
+  std::optional<SubjectTextRef> text;
+  if (annotations_ && isSubjectTextRef(archive_, textNumber_)) text = SubjectTextRef{archive_, textNumber_};
+  handOffCurrentSubject(folder_, annotations_ ? subject_.annotations : std::string(), text);
+  writeRecalledSubjectRef(folder_, {birthNumber_, archive_});
+
+  leave();
+  searchText_.clear();
+  clearPanel();
+  count_ = 0;
+  searchEnabled_ = false;
+  return true;
+}
+
+void RecallModel::leave() {
+  if (!chosenArchive_.empty() && !chosenIndexText_.empty() && chosenPosition_ > 0) {
+    writeLastArchiveUse(folder_, {chosenArchive_, chosenIndexText_, long(chosenPosition_), subject_.name});
+    chosenArchive_.clear();
+    chosenIndexText_.clear();
+    chosenPosition_ = 0;
+  }
+  closeFiles();
+}
+
+}  // namespace qx
