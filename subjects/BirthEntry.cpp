@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Calendar.h"
+#include "FirstLetters.h"
 #include "RealText.h"
 #include "Regimes.h"
 #include "TextHelpers.h"
@@ -103,6 +104,7 @@ void BirthEntryModel::openArchive(LocalityArchive archive) {
   clearResults();
   localityText_.clear();
   localityChosen_.reset();
+  found_ = 0;
   archive_ = archive;
   list_.emplace(folder_, archive);
   recompute_ = true;
@@ -199,12 +201,18 @@ std::vector<std::string> BirthEntryModel::listLines() const {
 void BirthEntryModel::typeLocality(std::string_view text) {
   localityText_ = upperCaseText(text);
   localityChosen_.reset();
-  if (list_) list_->search(localityText_);
+  found_ = 0;
+  if (list_) {
+    found_ = reachLastRecord(list_->search(localityText_), list_->count(), localityKey(localityText_),
+                             [this](std::size_t i) { return list_->file().record(i).name(); });
+    list_->moveTo(static_cast<long long>(found_));
+  }
   recompute_ = true;
 }
 
 void BirthEntryModel::clickLocality() {
   localityText_.clear();
+  found_ = 0;
   localityChosen_.reset();
   if (list_) list_->moveTo(static_cast<long long>(LocalityList::kFirstPosition));
   recompute_ = true;
@@ -213,9 +221,11 @@ void BirthEntryModel::clickLocality() {
 std::optional<EntryMessage> BirthEntryModel::enterLocality() {
   if (!dateComplete()) return EntryMessage{kEnterBirthDate, false};
   if (!list_) return EntryMessage{kDoubleClickLocality, false};
-  const std::size_t record = list_->position();
+  // The record the letters found, the one the list is centred on; at the
+  // ends of the archive, where the list cannot centre it, still that one.
   // Nothing typed matches nothing: Enter never picks a place the user did
   // not name.
+  const std::size_t record = found_ ? found_ : list_->position();
   if (trimmed(localityText_).empty() || !list_->beginsWithTyped(record, localityText_))
     return EntryMessage{kDoubleClickLocality, false};
   chooseRecord(record);

@@ -143,9 +143,9 @@ class BirthEntryModel {
   // at its first position.
   void clickLocality();
   // Enter in `EditLocal`: "Inserire Data di Nascita" while a date or time
-  // field is empty; "Doppio Clic sull'Elenco Località" when the record at the
-  // list's fourth line does not begin with the typed letters; otherwise that
-  // record is chosen.
+  // field is empty; "Doppio Clic sull'Elenco Località" when the record the
+  // letters found (the list's fourth line, except at the archive's ends) does
+  // not begin with them; otherwise that record is chosen.
   std::optional<EntryMessage> enterLocality();
   // A double-click or Enter on list line 0..6: its record is chosen (an empty
   // line does nothing).
@@ -226,6 +226,7 @@ class BirthEntryModel {
 
   LocalityArchive archive_ = LocalityArchive::Italy;
   std::optional<LocalityList> list_;
+  std::size_t found_ = 0;  // the record the typed letters found
   std::string localityText_;
   std::optional<Locality> localityChosen_;
 

@@ -37,6 +37,12 @@ std::size_t searchFirstLetters(const RecordFile& file, std::string_view typed, s
                             [&file](std::size_t i) { return file.readRecord<IndexRecord>(i).indexText(); });
 }
 
+std::size_t reachLastRecord(std::size_t found, std::size_t count, std::string_view key,
+                            const std::function<std::string(std::size_t)>& textOf) {
+  if (count >= 2 && found == count - 1 && compareIndexTexts(key, textOf(count)) > 0) return count;
+  return found;
+}
+
 bool firstLettersMatch(std::string_view recordText, std::string_view typed) {
   const std::string letters = upperCaseText(typed);
   return recordText.substr(0, letters.size()) == letters;

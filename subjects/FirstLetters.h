@@ -31,6 +31,14 @@ std::size_t bisectFirstLetters(std::string_view key, std::size_t count,
 // subjects. Gives a position 1..count (0 when count is 0).
 std::size_t searchFirstLetters(const RecordFile& file, std::string_view typed, std::size_t count);
 
+// What the windows take as found: the bisection's record, or the last record
+// when that one too sorts below the key. The bisection never reaches the last
+// record, so without this the last name of an archive (alphabetically) could
+// never be found by typing it. `found` is the bisection's result over records
+// 1..count with `key`.
+std::size_t reachLastRecord(std::size_t found, std::size_t count, std::string_view key,
+                            const std::function<std::string(std::size_t)>& textOf);
+
 // Whether the text of the record found begins with the typed letters
 // (upper-cased as in the key): the windows show the search field in aqua when
 // it does and in red when it does not.

@@ -169,7 +169,8 @@ void RecallModel::typeSearch(std::string_view text) {
     searchColour_ = FieldColour::Aqua;
     return;
   }
-  found_ = searchFirstLetters(*index_, searchText_, count_);
+  found_ = reachLastRecord(searchFirstLetters(*index_, searchText_, count_), count_, firstLettersKey(searchText_),
+                           [this](std::size_t i) { return indexTextAt(i); });
   searchColour_ = firstLettersMatch(indexTextAt(found_), searchText_) ? FieldColour::Aqua : FieldColour::Red;
   if (scrolls())
     position_ = std::clamp(found_, firstPosition(), count_ - kTypedLastPositionMargin);

@@ -13,9 +13,11 @@
 #include "TFoMali.h"
 #include "TFoMetGra.h"
 #include "TFoNomUte.h"
+#include "TFoInputMorva.h"
 #include "TFoOrbMorva.h"
 #include "TFoPiante.h"
 #include "TFoPrint.h"
+#include "TFoReMaiH.h"
 #include "TFoRimed.h"
 #include "TFoSegnat.h"
 #include "TFoSintesi.h"
@@ -26,6 +28,8 @@
 #include "TFoStampa.h"
 #include "TFoTerapi.h"
 #include "TFoUtilit.h"
+#include "TFormRegMorva.h"
+#include "TFormRich.h"
 
 namespace qx {
 
@@ -99,6 +103,14 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
     case WindowId::FoAggRep: return new TFoAggRep(state.folder(), parent);
     case WindowId::FoAggiorna: return new TFoAggiorna(state.folder(), parent);
     case WindowId::FoUtilit: return new TFoUtilit(state.folder(), parent);
+    case WindowId::FormRich: return new TFormRich(state.folder(), parent);
+    case WindowId::FoInputMorva:
+      return new TFoInputMorva(state.folder(), [&state] { return state.lineSettings().CalendarOption; }, parent);
+    case WindowId::FormRegMorva:
+      return new TFormRegMorva(state.folder(), state.engine().ephemeris(), [&state] {
+        return EphemerisSettings{state.orbSettings().nodeKind, state.orbSettings().apogeeKind};
+      }, parent);
+    case WindowId::FoReMaiH: return new TFoReMaiH(state.folder(), parent);
     default: return nullptr;
   }
 }
@@ -126,6 +138,13 @@ ChildWindows::ChildWindows(ShellState& state, QWidget* mainWindow) {
     if (auto* signatures = qobject_cast<TFoSegnat*>(over)) signatures->setRemedySheetOpener(std::move(opener));
     else if (auto* search = qobject_cast<RemedyTextSearchWindow*>(over)) search->setRemedySheetOpener(std::move(opener));
   }
+  // The entry window hands on to the register window, which opens the text
+  // editor.
+  if (auto* entry = as<TFoInputMorva>(WindowId::FoInputMorva)) {
+    entry->setRegisterWindow(as<TFormRegMorva>(WindowId::FormRegMorva));
+    entry->setGlyphSource(glyphIcon);
+  }
+  if (auto* reg = as<TFormRegMorva>(WindowId::FormRegMorva)) reg->setTextEditor(as<TFoReMaiH>(WindowId::FoReMaiH));
 }
 
 QWidget* ChildWindows::createAnew(FreshWindow kind, ShellState& state, QWidget* parent) {

@@ -2,20 +2,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "Cp1252.h"
 #include "DesktopDocuments.h"
@@ -30,13 +27,6 @@ namespace {
 
 QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
-
-// The desktop's editor for a text file, started without a shell and not
-// waited for.
-bool startDesktopEditor(const QString& path) {
-  if (QProcess::startDetached(QStringLiteral("xdg-open"), {path})) return true;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& text) {
   QMessageBox box(icon, QStringLiteral("QxMorva"), text, QMessageBox::Ok, parent);
@@ -53,8 +43,7 @@ QColor colourOf(std::uint32_t rgb) { return QColor(int(rgb >> 16) & 0xFF, int(rg
 TFoMorva::TFoMorva(ShellState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       state_(state),
-      model_(state),
-      startEditor_(startDesktopEditor) {
+      model_(state) {
   setObjectName(QStringLiteral("FoMorva"));
   setWindowTitle(QString::fromLatin1(kCaption));
   // Client area 636 x 456 with a fixed border, background #DEDEDE.
@@ -66,6 +55,12 @@ TFoMorva::TFoMorva(ShellState& state, QWidget* parent)
 
   // The other windows of the application, in their order, after this one.
   windows_ = std::make_unique<ChildWindows>(state_, this);
+  // "Apri Testo" opens the subject text in the program's own editor, which
+  // reads the name handed to it in "FileDum\\DatModif.dum".
+  startEditor_ = [this](const QString&) {
+    showChild(WindowId::FoReMaiH);
+    return true;
+  };
   buildControls();
   // A set adopted in the orb window is shown by the chooser at once.
   if (auto* orbWindow = windows_->as<TFoOrbMorva>(WindowId::FoOrbMorva))

@@ -61,9 +61,10 @@ class TFoMorva : public QWidget {
   // Activations run so far (each one, whether it succeeded or not).
   int activationCount() const { return activationCount_; }
 
-  // What starts the editor on a subject text for "Apri Testo"; true when one
-  // started. The default starts the desktop's editor for the file, without a
-  // shell. Tests put their own here.
+  // What opens the editor on a subject text for "Apri Testo" (after the text's
+  // name is handed on in "FileDum\\DatModif.dum"); true when one opened. The
+  // default shows the program's editor `TFoReMaiH` modally. Tests put their
+  // own here.
   using TextEditorStarter = std::function<bool(const QString& path)>;
   void setTextEditorStarter(TextEditorStarter starter) { startEditor_ = std::move(starter); }
 

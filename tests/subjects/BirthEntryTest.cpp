@@ -332,6 +332,17 @@ TEST_F(BirthEntryTest, LocalitySearchEnterAndList) {
   EXPECT_EQ(entry.enterLocality(), (EntryMessage{"Doppio Clic sull'Elenco Localit\xE0", false}));
   EXPECT_FALSE(entry.localityChosen());
 
+  // The first and the last place of the archive, which the list cannot
+  // centre, are found and taken all the same.
+  for (const char* typed : {"ZUNGRI", "ABANO"}) {
+    entry.typeLocality(typed);
+    EXPECT_EQ(entry.enterLocality(), std::nullopt) << typed;
+  }
+  EXPECT_EQ(entry.localityText(), "ABANO TERME *PD*");
+  entry.typeLocality("ZUNGRI");
+  entry.enterLocality();
+  EXPECT_EQ(entry.localityText(), "ZUNGRI *VV*");
+
   // A line of the list chooses its record.
   entry.typeLocality("MILANO");
   entry.chooseLine(3);

@@ -238,6 +238,13 @@ TEST_F(RecallTest, ListOfManySubjectsScrollsWithinTheArchive) {
   EXPECT_EQ(recall.enterInSearch(), std::nullopt);
   EXPECT_EQ(recall.subject().name.substr(0, 3), "S28");
 
+  // The last subject is found by its name too.
+  recall.enterSearchField();
+  recall.typeSearch("S30");
+  EXPECT_EQ(recall.searchColour(), qx::FieldColour::Aqua);
+  EXPECT_EQ(recall.enterInSearch(), std::nullopt);
+  EXPECT_EQ(recall.subject().name.substr(0, 3), "S30");
+
   // Enter on a line takes it only when the field begins with its text.
   recall.enterSearchField();
   EXPECT_FALSE(recall.subjectShown());

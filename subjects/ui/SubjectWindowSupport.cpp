@@ -1,0 +1,98 @@
+#include "SubjectWindowSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Cp1252.h"
+
+namespace qx {
+
+QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+void useWindowFace(QWidget* window) {
+  QFont face(QStringLiteral("Liberation Sans"));
+  face.setPixelSize(12);
+  window->setFont(face);
+  window->setAutoFillBackground(true);
+  QPalette colours = window->palette();
+  colours.setColor(QPalette::Window, kWindowColour);
+  window->setPalette(colours);
+}
+
+QFont fixedPitchFont() {
+  QFont font(QStringLiteral("Liberation Mono"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(12);
+  return font;
+}
+
+void paintField(QWidget* field, const QColor& base, const QColor& text) {
+  QPalette colours = field->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, base);
+    colours.setColor(group, QPalette::Text, text);
+  }
+  field->setPalette(colours);
+}
+
+void paintField(QLineEdit* field, FieldColour colour) {
+  switch (colour) {
+    case FieldColour::Plain: paintField(field, Qt::white, Qt::black); break;
+    case FieldColour::Aqua: paintField(field, kAqua, Qt::black); break;
+    case FieldColour::Red: paintField(field, kRed, Qt::white); break;
+  }
+}
+
+void putText(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  const int caret = edit->cursorPosition();
+  edit->setText(text);
+  edit->setCursorPosition(std::min(caret, int(text.size())));
+}
+
+void putText(QLineEdit* edit, std::string_view cp1252Text) { putText(edit, fromCp1252(cp1252Text)); }
+
+QLineEdit* namedEdit(QWidget* parent, const char* name, int maxLength) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  return edit;
+}
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  return button;
+}
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& text) {
+  QMessageBox box(icon, QStringLiteral("QxMorva"), text, QMessageBox::Ok, parent);
+  box.setObjectName(QString::fromLatin1(name));
+  box.exec();
+}
+
+void showEntryMessage(QWidget* parent, const EntryMessage& message) {
+  showMessage(parent, message.error ? QMessageBox::Critical : QMessageBox::Warning, "MessaggioDati",
+              fromCp1252(message.text));
+}
+
+bool runSlot(QWidget* parent, const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("QxMorva"), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("GeneralErrorBox"));
+    box.exec();
+  }
+  return false;
+}
+
+}  // namespace qx

@@ -1,0 +1,66 @@
+#pragma once
+// What the subject windows share: the Windows-1252 texts at the widget
+// boundary, the colours that carry a field's state, message boxes with their
+// names, buttons that never press themselves on Enter, and the one function
+// every slot that touches files runs its action through.
+
+#include <QColor>
+#include <QIcon>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "BirthEntry.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qx {
+
+QString fromCp1252(std::string_view text);
+std::string toCp1252(const QString& text);
+
+inline const QColor kWindowColour(0xDE, 0xDE, 0xDE);
+inline const QColor kAqua(0x00, 0xFF, 0xFF);
+inline const QColor kRed(0xFF, 0x00, 0x00);
+inline const QColor kTeal(0x00, 0x80, 0x80);
+
+// The face of the program's windows.
+void useWindowFace(QWidget* window);
+// A fixed-pitch face for fields whose width is counted in characters.
+QFont fixedPitchFont();
+
+// Background and text colour of a field, in every state (disabled too).
+void paintField(QWidget* field, const QColor& base, const QColor& text);
+void paintField(QLineEdit* field, FieldColour colour);
+
+// Puts a text back into an edit with the caret where it was; an unchanged text
+// is left alone, so typing is not disturbed.
+void putText(QLineEdit* edit, const QString& text);
+void putText(QLineEdit* edit, std::string_view cp1252Text);
+
+QLineEdit* namedEdit(QWidget* parent, const char* name, int maxLength = 0);
+QLabel* caption(QWidget* parent, const QString& text);
+// A button that Enter in a field never presses; Enter on the button itself
+// (when it has the focus) does.
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& text);
+
+// A message box with the program's title, one OK button and an object name
+// the tests find it by.
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& text);
+void showEntryMessage(QWidget* parent, const EntryMessage& message);
+
+// Runs a slot's action; an error it raises is shown in the general error box
+// ("GeneralErrorBox") over `parent` and goes no further: the window stays
+// usable. Gives whether the action ran to its end.
+bool runSlot(QWidget* parent, const std::function<void()>& action);
+
+// Where the windows take their button glyphs from ("LockOpen", "LockShut"):
+// the application's pictures, handed in by the shell.
+using GlyphSource = std::function<QIcon(const QString& name)>;
+
+}  // namespace qx
