@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "TestApplication.h"
@@ -27,6 +28,23 @@ inline void typeInto(QWidget* widget, const QString& text, bool selectAll = fals
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
   }
+}
+
+// Runs `act` on the modal dialog of class Dialog as soon as it is shown (from
+// within its own event loop), once; `which` picks one dialog among those of
+// the class. The way to drive a window that another window opens modally.
+template <class Dialog>
+void onModal(std::function<void(Dialog*)> act, std::function<bool(Dialog*)> which = {}) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act, which] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog && (!which || which(dialog))) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start(10);
 }
 
 // Answers every message box that comes up while it lives, recording what

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -36,8 +37,12 @@
 #include "SubjectArchive.h"
 #include "SubjectTexts.h"
 #include "TFgrMorva.h"
+#include "TFoInputMorva.h"
 #include "TFoIstDef.h"
 #include "TFoMorva.h"
+#include "TFoReMaiH.h"
+#include "TFormRegMorva.h"
+#include "TFormRich.h"
 #include "TempFolder.h"
 #include "TextFile.h"
 #include "UsageLog.h"
@@ -126,9 +131,9 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
     bool available;  // its window is built
     int tab;         // 0: not on a tab
   } commands[] = {
-      {"BitBtnDati", "Richiamo Nuovo Soggetto", false, 1},
+      {"BitBtnDati", "Richiamo Nuovo Soggetto", true, 1},
       {"BBProped", "Modello Propedeutico Interattivo", true, 1},
-      {"BitBtnInputA", "Inserim Dati Nascita", false, 1},
+      {"BitBtnInputA", "Inserim Dati Nascita", true, 1},
       {"BitBtnCancel", "Eliminaz Dati Nascita", false, 1},
       {"BitBtn1", "Modifica Dati Nascita / Crea Testo", false, 1},
       {"BBOriz", "Orizzontale 1 ", true, 1},
@@ -245,7 +250,8 @@ TEST_F(MainWindowTest, FirstStartWithoutPrinter) {
     }
   }
   EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FoOrbMorva));
-  EXPECT_FALSE(window->windows().isBuilt(qx::WindowId::FormRich));
+  EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FormRich));
+  EXPECT_FALSE(window->windows().isBuilt(qx::WindowId::FoCancel));
   // The full-screen windows cover the screen; a tool panel lies along its
   // bottom.
   const QSize screen = window->screen()->geometry().size();
@@ -543,27 +549,107 @@ TEST_F(MainWindowTest, AnnotationMemoOverTheSubject) {
   EXPECT_FALSE(annotations->isVisible());
 }
 
-TEST_F(MainWindowTest, OpenTextOnlyForTheSubjectsOwnText) {
-  // A subject registered into TMPR with a text: the text starts with its name.
+TEST_F(MainWindowTest, OpenTextOpensTheSubjectsTextInTheEditor) {
+  // A subject registered into TMPR with a text.
   qx::createSubjectText(state.folder(), "TMPR", 1, "ROSSI MARIA");
   qx::writeSubjectTextRef(state.folder(), {"TMPR", "00001"});
   start();
-  QStringList started;
-  window->setTextEditorStarter([&](const QString& path) {
-    started << path;
-    return true;
-  });
   auto* openText = find<QPushButton>("BBApriTesto");
   ASSERT_TRUE(openText->isVisible());
+  QString caption, shown;
+  onModal<qx::TFoReMaiH>([&](qx::TFoReMaiH* editor) {
+    caption = editor->windowTitle();
+    shown = editor->editor()->toPlainText();
+    editor->reject();
+  });
   QTest::mouseClick(openText, Qt::LeftButton);
-  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt\\00001.txt\r\n");
-  EXPECT_EQ(started, QStringList{QString::fromStdString(state.folder().resolve("TMPRtxt/00001.txt").string())});
+  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt\00001.txt
+");
+  EXPECT_EQ(caption, "00001.txt   ");
+  EXPECT_EQ(shown, "ROSSI MARIA" + QString(27, ' '));
 
-  // The reference left by another subject's text is not this subject's.
-  qx::createSubjectText(state.folder(), "TMPR", 2, "BIANCHI PAOLO");
-  qx::writeSubjectTextRef(state.folder(), {"TMPR", "00002"});
+  // A current subject without a text: an empty reference, no button.
+  qx::handOffCurrentSubject(state.folder(), "", std::nullopt);
   reactivate();
   EXPECT_FALSE(openText->isVisible());
+}
+
+// Registers a subject born in Rome through the entry and register windows,
+// as the user does from "Inserim Dati Nascita"; with a text, its one line is
+// typed in the editor and saved.
+void registerThroughTheWindows(QPushButton* command, const QString& name, const QString& note, const QString& text) {
+  onModal<qx::TFoInputMorva>([=](qx::TFoInputMorva* entry) {
+    typeInto(entry->findChild<QLineEdit*>("EditSogg"), name, true);
+    for (auto [field, digits] : {std::pair{"EditGiorno", "15"}, {"EditMese", "06"}, {"EditAnno", "1968"},
+                                 {"EditOra", "14"}, {"EditMinuti", "30"}})
+      typeInto(entry->findChild<QLineEdit*>(field), digits, true);
+    typeInto(entry->findChild<QLineEdit*>("EditLocal"), "roma", true);
+    QTest::keyClick(entry->findChild<QLineEdit*>("EditLocal"), Qt::Key_Return);
+    QTest::qWait(30);
+    onModal<qx::TFormRegMorva>([=](qx::TFormRegMorva* reg) {
+      typeInto(reg->findChild<QLineEdit*>("EditMemo1"), note);
+      if (text.isEmpty()) {
+        reg->findChild<QPushButton*>("BitBtnRegistra")->click();
+        return;
+      }
+      onModal<qx::TFoReMaiH>([=](qx::TFoReMaiH* editor) {
+        QTest::keyClick(editor->editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor->editor(), Qt::Key_Return);
+        typeInto(editor->editor(), text);
+        EXPECT_TRUE(editor->save());
+        editor->reject();
+      });
+      reg->findChild<QPushButton*>("BBregText")->click();
+    });
+    entry->findChild<QPushButton*>("BBprosegui")->click();
+  });
+  QTest::mouseClick(command, Qt::LeftButton);
+}
+
+TEST_F(MainWindowTest, RegistrationAndRecallChangeWhatTheMainWindowShows) {
+  start();
+  auto* annotations = find<QPlainTextEdit>("MemoAnnotaz");
+  auto* openText = find<QPushButton>("BBApriTesto");
+  EXPECT_FALSE(openText->isVisible());
+
+  // Registered with an annotation and a text: both shown at once.
+  registerThroughTheWindows(find<QPushButton>("BitBtnInputA"), "verdi anna", "emicrania", "Prima visita.");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return memoLines().value(0) == "VERDI ANNA"; }, 5000));
+  EXPECT_EQ(memoLines().value(4), "Coordinate: 41N54-012E31");
+  EXPECT_EQ(annotations->toPlainText(), "EMICRANIA   " + QString(64, ' ') + "00001");
+  EXPECT_TRUE(openText->isVisible());
+  EXPECT_EQ(readBytes(file("BASEtxt/00001.txt")), "VERDI ANNA" + std::string(28, ' ') + "\r\nPrima visita.\r\n");
+
+  // Registered without either: the annotation of the subject before is not
+  // shown for this one, nor its text.
+  registerThroughTheWindows(find<QPushButton>("BitBtnInputA"), "neri luca", "", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return memoLines().value(0) == "NERI LUCA"; }, 5000));
+  EXPECT_EQ(annotations->toPlainText(), "");
+  EXPECT_FALSE(openText->isVisible());
+
+  // VERDI ANNA recalled: her annotation and her text again.
+  onModal<qx::TFormRich>([](qx::TFormRich* recall) {
+    typeInto(recall->findChild<QLineEdit*>("EditSoggetto"), "VERDI");
+    QTest::keyClick(recall->findChild<QLineEdit*>("EditSoggetto"), Qt::Key_Return);
+    recall->findChild<QPushButton*>("BitBtnOK")->click();
+  });
+  QTest::mouseClick(find<QPushButton>("BitBtnDati"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return memoLines().value(0) == "VERDI ANNA"; }, 5000));
+  EXPECT_EQ(annotations->toPlainText(), " EMICRANIA   00001");
+  EXPECT_TRUE(openText->isVisible());
+
+  // NERI LUCA only looked at in the recall, which is then cancelled: nothing
+  // changes.
+  onModal<qx::TFormRich>([](qx::TFormRich* recall) {
+    typeInto(recall->findChild<QLineEdit*>("EditSoggetto"), "NERI");
+    QTest::keyClick(recall->findChild<QLineEdit*>("EditSoggetto"), Qt::Key_Return);
+    recall->findChild<QPushButton*>("BitBtnAnnulla")->click();
+  });
+  QTest::mouseClick(find<QPushButton>("BitBtnDati"), Qt::LeftButton);
+  QTest::qWait(100);
+  EXPECT_EQ(memoLines().value(0), "VERDI ANNA");
+  EXPECT_EQ(annotations->toPlainText(), " EMICRANIA   00001");
+  EXPECT_TRUE(openText->isVisible());
 }
 
 TEST_F(MainWindowTest, ChildIsPlacedAndItsClosingReloads) {

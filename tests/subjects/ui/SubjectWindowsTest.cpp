@@ -34,23 +34,6 @@
 namespace qxtest {
 namespace {
 
-// Runs `act` on the modal dialog of class Dialog as soon as it is shown (in
-// its own event loop), once; `which` picks one dialog among those of the
-// class.
-template <class Dialog>
-void onModal(std::function<void(Dialog*)> act, std::function<bool(Dialog*)> which = {}) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act, which] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog && (!which || which(dialog))) {
-      timer->stop();
-      timer->deleteLater();
-      act(dialog);
-    }
-  });
-  timer->start(10);
-}
-
 template <class Widget>
 Widget* child(QWidget* window, const char* name) {
   auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
