@@ -6,7 +6,7 @@
 
 #include "Cp1252.h"
 
-namespace qx {
+namespace qx::subjectui {
 
 QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
@@ -95,4 +95,4 @@ bool runSlot(QWidget* parent, const std::function<void()>& action) {
   return false;
 }
 
-}  // namespace qx
+}  // namespace qx::subjectui

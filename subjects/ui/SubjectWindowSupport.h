@@ -19,7 +19,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace qx {
+// In a namespace of their own: the other rooms' windows have helpers of the
+// same names.
+namespace qx::subjectui {
 
 QString fromCp1252(std::string_view text);
 std::string toCp1252(const QString& text);
@@ -63,4 +65,4 @@ bool runSlot(QWidget* parent, const std::function<void()>& action);
 // the application's pictures, handed in by the shell.
 using GlyphSource = std::function<QIcon(const QString& name)>;
 
-}  // namespace qx
+}  // namespace qx::subjectui

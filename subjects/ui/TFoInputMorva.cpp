@@ -23,6 +23,8 @@
 
 namespace qx {
 
+using namespace subjectui;
+
 namespace {
 
 constexpr std::array<const char*, 5> kDateNames = {"EditGiorno", "EditMese", "EditAnno", "EditOra", "EditMinuti"};
@@ -341,7 +343,7 @@ void TFoInputMorva::buildManualPanel(QWidget* column) {
   manualPanel_->hide();
 }
 
-void TFoInputMorva::setGlyphSource(GlyphSource glyphs) {
+void TFoInputMorva::setGlyphSource(subjectui::GlyphSource glyphs) {
   glyphs_ = std::move(glyphs);
   showLock();
 }

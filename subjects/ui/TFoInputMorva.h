@@ -55,7 +55,7 @@ class TFoInputMorva : public QDialog {
 
   // The register window "OK Prosegui" opens; the shell connects them.
   void setRegisterWindow(TFormRegMorva* window) { register_ = window; }
-  void setGlyphSource(GlyphSource glyphs);
+  void setGlyphSource(subjectui::GlyphSource glyphs);
 
   const BirthEntryModel& model() const { return model_; }
   // What the last "OK Prosegui" handed on.
@@ -103,7 +103,7 @@ class TFoInputMorva : public QDialog {
   BirthEntryModel model_;
   ManualCoordinatesModel manual_;
   CalendarOption calendarOption_;
-  GlyphSource glyphs_;
+  subjectui::GlyphSource glyphs_;
   TFormRegMorva* register_ = nullptr;
   std::optional<PendingBirthData> pending_;
   QTimer idle_;

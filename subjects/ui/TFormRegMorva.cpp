@@ -12,6 +12,8 @@
 
 namespace qx {
 
+using namespace subjectui;
+
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
