@@ -20,10 +20,9 @@ AnnotationRecord buildRegistrationAnnotation(const AnnotationFields& fields) {
   return record;
 }
 
-std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& archive, std::size_t birthNumber,
-                                                       const AnnotationFields& fields) {
+std::optional<std::size_t> appendRegistrationAnnotation(const SubjectArchive& archive,
+                                                        const AnnotationFields& fields) {
   if (archive.isTemporary() || !hasAnnotations(fields)) return std::nullopt;
-
   RecordFile annotations = archive.openAnnotations(RecordFile::Mode::ReadWrite);
   const std::size_t number = annotations.count();
   if (number > std::size_t(kLargestRecordNumber))
@@ -31,6 +30,14 @@ std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& arc
   annotations.writeRecord(number, buildRegistrationAnnotation(fields));
   // The annotation is on the disk before a birth record points to it.
   annotations.sync();
+  return number;
+}
+
+std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& archive, std::size_t birthNumber,
+                                                       const AnnotationFields& fields) {
+  const std::optional<std::size_t> written = appendRegistrationAnnotation(archive, fields);
+  if (!written) return std::nullopt;
+  const std::size_t number = *written;
 
   RecordFile births = archive.openBirths(RecordFile::Mode::ReadWrite);
   BirthRecord birth = births.readRecord<BirthRecord>(birthNumber);

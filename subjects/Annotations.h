@@ -26,6 +26,14 @@ bool hasAnnotations(const AnnotationFields& fields);
 AnnotationRecord buildRegistrationAnnotation(const AnnotationFields& fields);
 
 // For an archive other than TMPR and when hasAnnotations: appends the record to
+// NAME.ST3 and forces it to the disk. Gives its number, or nothing when no
+// record was written. A registration appends the annotation before the birth
+// record, which is then written once, already pointing to it. Failures raise
+// IoError (also when the number would not fit the 5-digit field).
+std::optional<std::size_t> appendRegistrationAnnotation(const SubjectArchive& archive,
+                                                        const AnnotationFields& fields);
+
+// For an archive other than TMPR and when hasAnnotations: appends the record to
 // NAME.ST3 and rewrites the new birth record `birthNumber` with its
 // AnnotationIndex set to the annotation's number as 5 digits. Gives that
 // number, or nothing when no record was written. Failures raise IoError (also

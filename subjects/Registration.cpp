@@ -93,9 +93,14 @@ RegisterModel::Registered RegisterModel::registerSubject() {
   noteArchiveInList(folder_, archive.name());
   Registered done;
   done.archive = archive.name();
-  done.birthNumber = archive.appendBirthRecord(birth);
+  // The annotation first, then the birth record already pointing to it: the
+  // records the files end with are those of appending the birth record with
+  // "00000" and pointing it afterwards, with one disk sync less.
+  done.annotationNumber = appendRegistrationAnnotation(archive, annotations_);
+  BirthRecord stored = birth;
+  if (done.annotationNumber) stored.setAnnotationIndex(padZeros(long(*done.annotationNumber), 5));
+  done.birthNumber = archive.appendBirthRecord(stored);
   done.indexText = makeIndexText(pending_.name, long(done.birthNumber));
-  done.annotationNumber = writeRegistrationAnnotation(archive, done.birthNumber, annotations_);
   done.position = insertSorted(archive, IndexRecord(done.indexText));
 
   // The subject becomes current: TMPR first, then its hand-off files. The

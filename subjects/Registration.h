@@ -7,11 +7,11 @@
 //
 // A registration computes everything first (the date key, the place, the
 // archive codes) and only then writes, in this order: the archive list
-// "FileDum\\MMordina.dum"; the birth record appended to NAME.ST2 (forced to the
-// disk); the annotation record, when there is one, appended to NAME.ST3 and
-// the birth record pointed at it; the index record inserted in sorted place
-// (NAME.ST1 replaced in one step); record 0 of "TMPR.ST2" and "TMPR.ST1"; and
-// the current subject's hand-off files. Killed at any moment, the archive's
+// "FileDum\\MMordina.dum"; the annotation record, when there is one, appended
+// to NAME.ST3; the birth record, pointing to it, appended to NAME.ST2 (each
+// forced to the disk); the index record inserted in sorted place (NAME.ST1
+// replaced in one step); record 0 of "TMPR.ST2" and "TMPR.ST1"; and the
+// current subject's hand-off files. Killed at any moment, the archive's
 // index is the old one or the new one, every subject in it once; a birth or
 // annotation record written before the kill and not yet indexed stays unused.
 
