@@ -183,6 +183,20 @@ TEST_F(RegistrationTest, NoArchiveChosenIsRefused) {
   EXPECT_EQ(reg.archiveProblem(), std::nullopt);
 }
 
+// Every year the entry window accepts (0 to 2080) can be registered: the
+// codes are computed whatever the date.
+TEST_F(RegistrationTest, BirthsOfEveryYearTheEntryAcceptsAreRegistered) {
+  for (const char* dateTime : {"01/01/0000 00:00", "15/03/0044 12:00", "04/10/1582 10:00", "31/12/2080 23:59"}) {
+    SCOPED_TRACE(dateTime);
+    qx::RegisterModel reg = model();
+    qx::PendingBirthData p = rossiMario("-1");
+    p.dateTimeText = dateTime;
+    p.gregorian = 0;
+    reg.activate(p);
+    EXPECT_NO_THROW(reg.registerSubject());
+  }
+}
+
 // Forks a child that runs step(i) for i = first .. last - 1, reporting each
 // one done, and kills it after a random wait of up to `longest`. Gives the
 // steps the child reported done and whether the kill ended it.
