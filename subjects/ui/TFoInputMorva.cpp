@@ -1,6 +1,7 @@
 #include "TFoInputMorva.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -97,7 +98,7 @@ void TFoInputMorva::buildLeftColumn(QWidget* column) {
   connect(name_, &QLineEdit::textEdited, this, [this] {
     model_.setName(toCp1252(name_->text()));
     putText(name_, model_.name());
-    changed();
+    changedWhileTyping();
   });
   box->addWidget(name_);
   label1_ = caption(column, QStringLiteral("Specificare sempre il nome del Soggetto"));
@@ -146,6 +147,9 @@ void TFoInputMorva::buildLeftColumn(QWidget* column) {
   picker_ = new QDateEdit(column);
   picker_->setObjectName(QStringLiteral("DateTimePicker1"));
   picker_->setCalendarPopup(true);
+  // The calendar speaks Italian, whatever the desktop's language.
+  picker_->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  picker_->calendarWidget()->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   picker_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   picker_->setMinimumDate(QDate(1, 1, 1));
   picker_->setMaximumDate(QDate(2080, 12, 31));
@@ -194,7 +198,8 @@ void TFoInputMorva::buildLeftColumn(QWidget* column) {
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setUniformItemSizes(true);
   list_->installEventFilter(this);
-  for (int i = 0; i < LocalityList::kLines; ++i) list_->addItem(QString());
+  // Seven lines exactly: the height of a line with text in it.
+  for (int i = 0; i < LocalityList::kLines; ++i) list_->addItem(QStringLiteral("Xg"));
   const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : 16;
   list_->setFixedHeight(rowHeight * LocalityList::kLines + 2 * list_->frameWidth() + 6);
   list_->setMinimumWidth(380);
@@ -375,7 +380,12 @@ void TFoInputMorva::activate() {
   changed();
 }
 
-void TFoInputMorva::changed() { idle_.start(); }
+void TFoInputMorva::changed() { idle_.start(0); }
+
+// The recomputation waits for a pause in the typing: a year typed digit by
+// digit, or a month typed over, is checked once it is whole, not at its
+// first digit.
+void TFoInputMorva::changedWhileTyping() { idle_.start(kTypingPause); }
 
 void TFoInputMorva::recomputeInIdle() {
   if (!isVisible() || !model_.recomputationDue()) return;
@@ -418,6 +428,7 @@ void TFoInputMorva::refreshList() {
     const QString text = i < int(lines.size()) ? fromCp1252(lines[std::size_t(i)]) : QString();
     if (list_->item(i)->text() != text) list_->item(i)->setText(text);
   }
+  list_->scrollToTop();
   const QSignalBlocker quiet(scrollBar_);
   if (const LocalityList* list = model_.list()) {
     scrollBar_->setRange(int(LocalityList::kFirstPosition), int(list->lastPosition()));
@@ -458,7 +469,7 @@ void TFoInputMorva::focusDate(DateField field) {
 void TFoInputMorva::dateEdited(DateField field) {
   const bool full = model_.setDateText(field, toCp1252(date_[std::size_t(field)]->text()));
   putText(date_[std::size_t(field)], model_.dateText(field));
-  changed();
+  changedWhileTyping();
   if (!full) return;
   if (field == DateField::Minute) locality_->setFocus();
   else focusDate(DateField(int(field) + 1));

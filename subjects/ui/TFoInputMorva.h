@@ -53,6 +53,10 @@ class TFoInputMorva : public QDialog {
 
   TFoInputMorva(const WorkFolder& folder, CalendarOption calendarOption, QWidget* parent = nullptr);
 
+  // How long the recomputation waits after a key typed in the name, date or
+  // time fields (milliseconds); list actions and choices recompute at once.
+  static constexpr int kTypingPause = 350;
+
   // The register window "OK Prosegui" opens; the shell connects them.
   void setRegisterWindow(TFormRegMorva* window) { register_ = window; }
   void setGlyphSource(subjectui::GlyphSource glyphs);
@@ -76,6 +80,7 @@ class TFoInputMorva : public QDialog {
 
   void activate();
   void changed();
+  void changedWhileTyping();
   void recomputeInIdle();
   void refresh();
   void refreshList();

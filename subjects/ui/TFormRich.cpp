@@ -86,7 +86,7 @@ TFormRich::TFormRich(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   names_->setUniformItemSizes(true);
   names_->installEventFilter(this);
-  names_->addItem(QString());
+  names_->addItem(QStringLiteral("Xg"));
   const int rowHeight = names_->sizeHintForRow(0) > 0 ? names_->sizeHintForRow(0) : 16;
   names_->clear();
   names_->setFixedHeight(rowHeight * kNameListLines + 2 * names_->frameWidth() + 6);
@@ -239,6 +239,7 @@ void TFormRich::refreshList() {
     }
   }
   names_->setEnabled(model_.searchEnabled());
+  names_->scrollToTop();
   if (model_.selectedLine() >= 0 && model_.selectedLine() < names_->count())
     names_->setCurrentRow(model_.selectedLine());
   const QSignalBlocker quietBar(scrollBar_);

@@ -290,7 +290,9 @@ TEST_F(EntryWindowTest, DateRefusals) {
     typeInto(edit("EditAnno"), c.year, true);
     typeInto(edit("EditOra"), "10", true);
     typeInto(edit("EditMinuti"), "00", true);
-    QTest::qWait(60);
+    // Checked once the typing pauses.
+    EXPECT_TRUE(messages.shown.empty());
+    QTest::qWait(qx::TFoInputMorva::kTypingPause + 150);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Data Scorretta");
     EXPECT_EQ(messages.shown[0].icon, QMessageBox::Critical);
