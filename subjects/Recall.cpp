@@ -33,8 +33,6 @@ std::string dateTimeOfKey(std::string_view key) {
   return k.substr(6, 2) + "/" + k.substr(4, 2) + "/" + k.substr(0, 4) + " " + k.substr(8, 2) + ":" + k.substr(10, 2);
 }
 
-constexpr std::size_t kTypedLastPositionMargin = 5;  // typing and dragging keep the position up to count - 5
-
 }  // namespace
 
 std::string recalledName(std::string_view indexText) {
@@ -172,8 +170,9 @@ void RecallModel::typeSearch(std::string_view text) {
   found_ = reachLastRecord(searchFirstLetters(*index_, searchText_, count_), count_, firstLettersKey(searchText_),
                            [this](std::size_t i) { return indexTextAt(i); });
   searchColour_ = firstLettersMatch(indexTextAt(found_), searchText_) ? FieldColour::Aqua : FieldColour::Red;
-  if (scrolls())
-    position_ = std::clamp(found_, firstPosition(), count_ - kTypedLastPositionMargin);
+  // The list is centred on the record found, as far as its last full window
+  // allows, so the record found is always in view.
+  if (scrolls()) position_ = std::clamp(found_, firstPosition(), lastPosition());
   selectFound();
 }
 
@@ -250,8 +249,7 @@ bool RecallModel::scrollBy(long long lines) {
 
 void RecallModel::dragTo(long long position) {
   if (!scrolls()) return;
-  const auto last = static_cast<long long>(count_ - kTypedLastPositionMargin);
-  position_ = std::size_t(std::clamp(position, 5LL, std::max(last, 5LL)));
+  position_ = std::size_t(std::clamp(position, 5LL, static_cast<long long>(lastPosition())));
 }
 
 // --- Showing a subject ---

@@ -122,7 +122,8 @@ class RecallModel {
   void doubleClickLine(int line);
   // The down arrow on the last line and the scroll bar's line step (by 1),
   // the scroll bar's page (by 9), its drag (to a position): within the list's
-  // limits. Each gives whether the list moved.
+  // limits, 5 .. count - 4, the last record on the last line at the most.
+  // Each gives whether the list moved.
   bool scrollBy(long long lines);
   void dragTo(long long position);
 

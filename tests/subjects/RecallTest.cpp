@@ -221,7 +221,7 @@ TEST_F(RecallTest, ListOfManySubjectsScrollsWithinTheArchive) {
   }
   EXPECT_EQ(recall.position(), 5u);
   recall.dragTo(1000);
-  EXPECT_EQ(recall.position(), 25u);
+  EXPECT_EQ(recall.position(), 26u);
   recall.dragTo(-3);
   EXPECT_EQ(recall.position(), 5u);
 
@@ -233,8 +233,9 @@ TEST_F(RecallTest, ListOfManySubjectsScrollsWithinTheArchive) {
   EXPECT_EQ(recall.position(), 12u);
   EXPECT_EQ(recall.recordAtLine(4), 12u);
   recall.typeSearch("S28");
-  EXPECT_EQ(recall.position(), 25u);
-  // The field is aqua: Enter takes S28 though the middle line is S25.
+  EXPECT_EQ(recall.position(), 26u);
+  EXPECT_EQ(recall.selectedLine(), 6);
+  // The field is aqua: Enter takes S28 though the middle line is S26.
   EXPECT_EQ(recall.enterInSearch(), std::nullopt);
   EXPECT_EQ(recall.subject().name.substr(0, 3), "S28");
 
@@ -242,6 +243,7 @@ TEST_F(RecallTest, ListOfManySubjectsScrollsWithinTheArchive) {
   recall.enterSearchField();
   recall.typeSearch("S30");
   EXPECT_EQ(recall.searchColour(), qx::FieldColour::Aqua);
+  EXPECT_EQ(recall.selectedLine(), 8) << "the last line shows it";
   EXPECT_EQ(recall.enterInSearch(), std::nullopt);
   EXPECT_EQ(recall.subject().name.substr(0, 3), "S30");
 
