@@ -266,10 +266,14 @@ TEST_F(RegistrationTest, KilledRegistrationLeavesTheArchiveSortedWithEverySubjec
   registration(0);
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const std::vector<std::string> earlier = indexTexts(base);  // record 0, the three subjects and names[0]
+  // The archive as it stands now, put back whenever a run reaches the end of
+  // the script, so that the kills fall all along it however fast it runs.
+  std::vector<std::vector<std::uint8_t>> startFiles;
+  for (const char* file : {"BASE.ST1", "BASE.ST2", "BASE.ST3"}) startFiles.push_back(fileBytes(folder.path(file)));
 
   int done = 1;  // script subjects in the index
   int killedMidway = 0;
-  for (int kill = 0; kill < kKills && done < kScript; ++kill) {
+  for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill) + " from subject " + std::to_string(done));
     const KilledRun run = runAndKill(done, kScript, registration, 3 * micros, random);
     ASSERT_FALSE(run.failed) << "the child failed on its own";
@@ -301,6 +305,11 @@ TEST_F(RegistrationTest, KilledRegistrationLeavesTheArchiveSortedWithEverySubjec
     EXPECT_NO_THROW(qx::readCurrentSubject(folder.work()));
     if (run.killed && present < kScript) ++killedMidway;
     done = present;
+    if (done == kScript) {
+      const char* files[] = {"BASE.ST1", "BASE.ST2", "BASE.ST3"};
+      for (std::size_t i = 0; i < 3; ++i) writeBytes(folder.path(files[i]), startFiles[i]);
+      done = 1;
+    }
   }
   EXPECT_GT(killedMidway, kKills / 4) << "kills should land inside the registrations";
 }
