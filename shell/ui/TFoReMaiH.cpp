@@ -46,17 +46,6 @@ constexpr char kProgramDrive = 'C';
 const QColor kEditorColour(0xE2, 0xE2, 0xE2);
 const QColor kAqua(0x00, 0xFF, 0xFF);
 
-// Runs a command; an error it raises goes to the general error box.
-bool guarded(QWidget* parent, const std::function<void()>& action) {
-  try {
-    action();
-    return true;
-  } catch (const std::exception& error) {
-    showGeneralError(error, parent);
-  }
-  return false;
-}
-
 QMessageBox::StandardButton ask(QWidget* parent, const char* name, const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("QxMorva"), text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
@@ -258,7 +247,7 @@ void TFoReMaiH::activate() {
   editor_->setFont(face);
   editor_->document()->setDefaultFont(face);
   TextEditorModel::Opened opened;
-  if (!guarded(this, [&] { opened = model_.openHandedOff(); })) {
+  if (!runGuarded(this, [&] { opened = model_.openHandedOff(); })) {
     editor_->clear();
     editor_->document()->setModified(false);
   }
@@ -289,7 +278,7 @@ void TFoReMaiH::showText(const TextEditorModel::Opened& opened) {
 bool TFoReMaiH::openFile(const QString& path) {
   if (!mayLeaveText()) return false;
   TextEditorModel::Opened opened;
-  if (!guarded(this, [&] { opened = model_.openPath(std::filesystem::path(path.toStdString())); })) return false;
+  if (!runGuarded(this, [&] { opened = model_.openPath(std::filesystem::path(path.toStdString())); })) return false;
   showText(opened);
   return opened.text.has_value();
 }
@@ -330,7 +319,7 @@ void TFoReMaiH::updateEditCommands() {
 
 bool TFoReMaiH::save() {
   if (model_.untitled()) return saveAs();
-  if (!guarded(this, [this] { model_.save(toCp1252(editor_->toPlainText())); })) return false;
+  if (!runGuarded(this, [this] { model_.save(toCp1252(editor_->toPlainText())); })) return false;
   editor_->document()->setModified(false);
   return true;
 }
@@ -342,7 +331,7 @@ bool TFoReMaiH::saveAs() {
   if (QFileInfo::exists(path) &&
       ask(this, "DomandaSovrascrivi", fromCp1252(overwriteQuestion(toCp1252(path)))) != QMessageBox::Yes)
     return false;
-  if (!guarded(this, [&] { model_.saveAs(std::filesystem::path(path.toStdString()), toCp1252(editor_->toPlainText())); }))
+  if (!runGuarded(this, [&] { model_.saveAs(std::filesystem::path(path.toStdString()), toCp1252(editor_->toPlainText())); }))
     return false;
   editor_->document()->setModified(false);
   showCaption();
@@ -360,7 +349,7 @@ void TFoReMaiH::print() {
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("DialogoStampa"));
   if (dialog.exec() != QDialog::Accepted) return;
-  guarded(this, [&] { printTo(printer); });
+  runGuarded(this, [&] { printTo(printer); });
 }
 
 void TFoReMaiH::chooseFont() {

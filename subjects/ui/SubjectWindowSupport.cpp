@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "Cp1252.h"
+#include "GeneralErrorBox.h"
 
 namespace qx::subjectui {
 
@@ -82,17 +83,6 @@ void showEntryMessage(QWidget* parent, const EntryMessage& message) {
               fromCp1252(message.text));
 }
 
-bool runSlot(QWidget* parent, const std::function<void()>& action) {
-  try {
-    action();
-    return true;
-  } catch (const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("QxMorva"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("GeneralErrorBox"));
-    box.exec();
-  }
-  return false;
-}
+bool runSlot(QWidget* parent, const std::function<void()>& action) { return runGuarded(parent, action); }
 
 }  // namespace qx::subjectui

@@ -56,9 +56,10 @@ QPushButton* namedButton(QWidget* parent, const char* name, const QString& text)
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& text);
 void showEntryMessage(QWidget* parent, const EntryMessage& message);
 
-// Runs a slot's action; an error it raises is shown in the general error box
-// ("GeneralErrorBox") over `parent` and goes no further: the window stays
-// usable. Gives whether the action ran to its end.
+// Runs a slot's action through the windows' guard (runGuarded): an error it
+// raises is shown in the general error box ("GeneralErrorBox") over `parent`
+// and goes no further, the window stays usable. Gives whether the action ran
+// to its end.
 bool runSlot(QWidget* parent, const std::function<void()>& action);
 
 // Where the windows take their button glyphs from ("LockOpen", "LockShut"):

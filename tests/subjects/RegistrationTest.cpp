@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -20,6 +16,7 @@
 #include "Calendar.h"
 #include "HandOffFiles.h"
 #include "IoError.h"
+#include "KilledChild.h"
 #include "RecordFile.h"
 #include "SubjectFolder.h"
 #include "TextHelpers.h"
@@ -195,48 +192,6 @@ TEST_F(RegistrationTest, BirthsOfEveryYearTheEntryAcceptsAreRegistered) {
     reg.activate(p);
     EXPECT_NO_THROW(reg.registerSubject());
   }
-}
-
-// Forks a child that runs step(i) for i = first .. last - 1, reporting each
-// one done, and kills it after a random wait of up to `longest`. Gives the
-// steps the child reported done and whether the kill ended it.
-struct KilledRun {
-  int finished = 0;
-  bool killed = false;
-  bool failed = false;
-};
-KilledRun runAndKill(int first, int last, const std::function<void(int)>& step, std::chrono::microseconds longest,
-                     std::mt19937& random) {
-  KilledRun run;
-  run.finished = first;
-  int progress[2];
-  if (::pipe(progress) != 0) return {first, false, true};
-  const pid_t child = ::fork();
-  if (child < 0) return {first, false, true};
-  if (child == 0) {
-    ::close(progress[0]);
-    try {
-      for (int i = first; i < last; ++i) {
-        step(i);
-        const char mark = 1;
-        if (::write(progress[1], &mark, 1) != 1) ::_exit(4);
-      }
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  ::close(progress[1]);
-  std::this_thread::sleep_for(std::chrono::microseconds(random() % (std::uint64_t(longest.count()) + 1)));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child) run.failed = true;
-  run.killed = WIFSIGNALED(status);
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) run.failed = true;
-  char marks[64];
-  for (ssize_t n; (n = ::read(progress[0], marks, sizeof marks)) > 0;) run.finished += int(n);
-  ::close(progress[0]);
-  return run;
 }
 
 TEST_F(RegistrationTest, KilledRegistrationLeavesTheArchiveSortedWithEverySubjectOnce) {

@@ -563,8 +563,7 @@ TEST_F(MainWindowTest, OpenTextOpensTheSubjectsTextInTheEditor) {
     editor->reject();
   });
   QTest::mouseClick(openText, Qt::LeftButton);
-  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt\00001.txt
-");
+  EXPECT_EQ(readBytes(file("FileDum/DatModif.dum")), "TMPRtxt\\00001.txt\r\n");
   EXPECT_EQ(caption, "00001.txt   ");
   EXPECT_EQ(shown, "ROSSI MARIA" + QString(27, ' '));
 
