@@ -122,21 +122,21 @@ namespace {
 TEST(ChartKeys, EveryKeyTheAnalysisCanWriteHasItsText) {
   const std::vector<std::string> specific = qxtest::installedLines("OpzioneT/SpgPianSpe.Txt");
   const std::vector<std::string> sheetTerms = qxtest::installedLines("OpzioneT/SpgPianCan.Txt");
-  for (const qx::KeySpec& spec : qx::allPointKeys()) {
-    SCOPED_TRACE(spec.key);
-    EXPECT_TRUE(qxtest::lookUp(specific, spec.key)) << "no text in SpgPianSpe.Txt";
-    if (spec.kind == qx::KeyKind::Term) {
-      EXPECT_TRUE(qxtest::lookUp(sheetTerms, spec.key)) << "no sheet term text";
+  for (const qx::KeySpec& key : qx::allPointKeys()) {
+    SCOPED_TRACE(key.key);
+    EXPECT_TRUE(qxtest::lookUp(specific, key.key)) << "no text in SpgPianSpe.Txt";
+    if (key.kind == qx::KeyKind::Term) {
+      EXPECT_TRUE(qxtest::lookUp(sheetTerms, key.key)) << "no sheet term text";
     }
   }
   const std::vector<std::string> signTexts = qxtest::installedLines("OpzioneT/SpgSegnSpe.txt");
   const std::vector<std::string> expectedSignKeys = qxtest::signMirrorKeys();
   std::vector<std::string> signKeys;
-  for (const qx::KeySpec& spec : qx::allSignKeys()) {
-    signKeys.push_back(spec.key);
+  for (const qx::KeySpec& key : qx::allSignKeys()) {
+    signKeys.push_back(key.key);
     const bool found = std::any_of(signTexts.begin(), signTexts.end(),
-                                   [&](const std::string& line) { return line.compare(0, spec.key.size(), spec.key) == 0; });
-    EXPECT_TRUE(found) << spec.key;
+                                   [&](const std::string& line) { return line.compare(0, key.key.size(), key.key) == 0; });
+    EXPECT_TRUE(found) << key.key;
   }
   EXPECT_EQ(signKeys, expectedSignKeys);
 }
