@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "GeneralErrorBox.h"
 
 namespace qx {
@@ -32,8 +32,6 @@ constexpr int kRowHeight = 22;
 constexpr int kColumnGap = 16;  // room between the columns for the bevel
 constexpr int kBevelMargin = 5; // the bevel lies this far outside its column
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 void setBase(QLineEdit* edit, const QColor& base, const QColor& text) {
   QPalette colours = edit->palette();

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "SignaturePopup.h"
 #include "TypedPrefix.h"
 
@@ -79,7 +79,7 @@ class SearchBoxHook : public QObject {
     if (text.isEmpty()) return false;  // arrows, Tab, Esc
     if (text.size() == 1 && text[0].isPrint()) {
       // A character Windows-1252 cannot hold is not typed.
-      const std::string byte = utf8ToCp1252(text.toStdString());
+      const std::string byte = toCp1252(text);
       if (byte.size() == 1 && (byte != "?" || text == QStringLiteral("?"))) show(byte[0]);
     }
     return true;
@@ -134,15 +134,6 @@ class ListChoiceHook : public QObject {
 
 }  // namespace
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
-
-QStringList fromCp1252(const std::vector<std::string>& lines) {
-  QStringList out;
-  out.reserve(qsizetype(lines.size()));
-  for (const std::string& line : lines) out << fromCp1252(line);
-  return out;
-}
 
 void setConsultationLook(QWidget* window, std::string_view caption) {
   window->setWindowTitle(fromCp1252(caption));

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QtText.h"
 #include "ResultPages.h"
 
 class QEvent;
@@ -35,10 +36,6 @@ namespace qx {
 // What opens the remedy sheet on a remedy (a name as stored): the main window
 // hands it to the windows that list remedies; without one, they offer none.
 using RemedySheetOpener = std::function<void(const std::string& name)>;
-
-QString fromCp1252(std::string_view text);
-std::string toCp1252(const QString& text);
-QStringList fromCp1252(const std::vector<std::string>& lines);
 
 inline const QColor kConsultationBackground{0xDE, 0xDE, 0xDE};
 inline const QColor kAqua{0x00, 0xFF, 0xFF};

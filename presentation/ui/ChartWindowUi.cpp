@@ -4,20 +4,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "Cp1252.h"
 #include "Metafile.h"
 #include "PainterTarget.h"
 
 namespace qx {
 
-QString qtText(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-
-QString qtTextLines(const std::vector<std::string>& lines) {
-  QStringList out;
-  out.reserve(qsizetype(lines.size()));
-  for (const std::string& line : lines) out << qtText(line);
-  return out.join(QLatin1Char('\n'));
-}
+QString qtTextLines(const std::vector<std::string>& lines) { return fromCp1252(lines).join(QLatin1Char('\n')); }
 
 QImage renderSymbol(const Metafile& symbol, int side, const QColor& background) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -12,14 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "QtText.h"
+
 class QWidget;
 
 namespace qx {
 
 class Metafile;
 
-// A Windows-1252 text, or its lines joined by line ends, as Qt shows them.
-QString qtText(std::string_view text);
+// Windows-1252 lines joined by line ends, as Qt shows them.
 QString qtTextLines(const std::vector<std::string>& lines);
 
 // A symbol metafile drawn in a square image of `side` pixels on `background`.

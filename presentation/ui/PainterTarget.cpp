@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Cp1252.h"
+#include "QtText.h"
 
 namespace qx {
 
@@ -29,7 +29,7 @@ QRectF shapeRect(const DeviceRect& r) {
 
 // The installed faces with the metrics of the two faces the pictures name.
 QString familyFor(const std::string& face) {
-  const QString requested = QString::fromUtf8(cp1252ToUtf8(face));
+  const QString requested = fromCp1252(face);
   QString substitute;
   if (requested.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
     substitute = QStringLiteral("Liberation Sans");
@@ -208,7 +208,7 @@ void PainterTarget::polyPolygon(const std::vector<std::vector<DevicePoint>>& pol
 
 void PainterTarget::text(DevicePoint p, TextAlign align, std::string_view cp1252) {
   if (!font_) selectFont(kDefaultFont);
-  const QString s = QString::fromUtf8(cp1252ToUtf8(cp1252));
+  const QString s = fromCp1252(cp1252);
   const QFontMetricsF& m = font_->metrics;
   const double width = m.horizontalAdvance(s);
   double x = p.x;

@@ -193,15 +193,15 @@ void TFgrMorva::showPanels() {
   setMemo(memoL2_, p.memoL2);
   setMemo(memo3_, p.memo3);
   setMemo(memo4_, p.memo4);
-  labSpecific_->setText(qtText(p.labSpecific));
-  labGeneral_->setText(qtText(p.labGeneral));
-  labPianta_->setText(qtText(p.labPianta));
+  labSpecific_->setText(fromCp1252(p.labSpecific));
+  labGeneral_->setText(fromCp1252(p.labGeneral));
+  labPianta_->setText(fromCp1252(p.labPianta));
 
   const std::pair<QLineEdit*, const std::string*> edits[] = {
       {edNome_, &p.edNome},        {dataEdits_[1], &p.edData},  {dataEdits_[2], &p.edLocal},
       {dataEdits_[3], &p.edCoordi}, {dataEdits_[4], &p.edDomif}, {dataEdits_[5], &p.edNodo},
       {dataEdits_[6], &p.edJd}};
-  for (const auto& [edit, text] : edits) edit->setText(qtText(*text));
+  for (const auto& [edit, text] : edits) edit->setText(fromCp1252(*text));
 
   panel3_->setVisible(p.panel3);
   panelBase_->setVisible(p.panelBase);
@@ -216,8 +216,8 @@ void TFgrMorva::showPanels() {
     comboPiante_->clear();
     listPiante_->clear();
     for (const std::string& item : p.associatedItems) {
-      comboPiante_->addItem(qtText(item));
-      if (p.hiddenListFilled) listPiante_->addItem(qtText(item));
+      comboPiante_->addItem(fromCp1252(item));
+      if (p.hiddenListFilled) listPiante_->addItem(fromCp1252(item));
     }
     comboPiante_->setCurrentIndex(-1);
     comboPiante_->blockSignals(false);
@@ -232,7 +232,7 @@ void TFgrMorva::showPanels() {
       comboPiante_->showPopup();
       QTimer::singleShot(kDropDownMilliseconds, comboPiante_, [combo = comboPiante_] { combo->hidePopup(); });
     }
-    comboPiante_->setEditText(qtText(p.comboText));
+    comboPiante_->setEditText(fromCp1252(p.comboText));
   } else if (p.chosenItem >= 0 && comboPiante_->currentIndex() != p.chosenItem) {
     comboPiante_->blockSignals(true);
     comboPiante_->setCurrentIndex(p.chosenItem);
@@ -244,7 +244,7 @@ void TFgrMorva::showPanels() {
   comboPiante_->setToolTip(p.chosenItem >= 0 ? comboPiante_->currentText() : QString());
   if (listAppoggio_->count() != int(p.appoggio.size())) {
     listAppoggio_->clear();
-    for (const std::string& line : p.appoggio) listAppoggio_->addItem(qtText(line));
+    for (const std::string& line : p.appoggio) listAppoggio_->addItem(fromCp1252(line));
   }
 
   const bool pictureChanged = shownPicture_ != p.picture;

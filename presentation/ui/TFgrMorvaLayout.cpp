@@ -137,7 +137,7 @@ void TFgrMorva::buildDataPanel() {
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(3);
   for (const DataEntry& entry : kDataEntries) {
-    auto* l = label(panelDati_, entry.label, qtText(entry.caption));
+    auto* l = label(panelDati_, entry.label, fromCp1252(entry.caption));
     auto* edit = new QLineEdit(panelDati_);
     edit->setObjectName(QString::fromLatin1(entry.edit));
     edit->setReadOnly(true);
@@ -167,7 +167,7 @@ void TFgrMorva::buildDataPanel() {
 void TFgrMorva::buildButtonPanel() {
   panelPulsanti_ = panel(this, "PanelPulsanti");
   for (const PageButtonEntry& entry : kPageButtons) {
-    QPushButton* b = button(panelPulsanti_, entry.name, qtText(entry.caption));
+    QPushButton* b = button(panelPulsanti_, entry.name, fromCp1252(entry.caption));
     const int number = entry.number;
     connect(b, &QPushButton::clicked, this, [this, number] { pressPage(number); });
     pageButtons_.push_back(b);
@@ -213,7 +213,7 @@ void TFgrMorva::buildTextPanels() {
 
 void TFgrMorva::buildAssociatedPanel() {
   panelIlvo_ = panel(this, "PanelIlvo");
-  labPianta_ = label(panelIlvo_, "LabPianta", qtText(model_->panels().labPianta), true);
+  labPianta_ = label(panelIlvo_, "LabPianta", fromCp1252(model_->panels().labPianta), true);
   image1_ = label(panelIlvo_, "Image1", QString());
   image1_->setAlignment(Qt::AlignCenter);
   image1_->hide();

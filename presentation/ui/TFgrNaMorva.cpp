@@ -18,7 +18,7 @@
 #include <QWheelEvent>
 
 #include "Clipboard.h"
-#include "Cp1252.h"
+#include "QtText.h"
 #include "PainterTarget.h"
 #include "PrintJob.h"
 #include "QtSheetPrinter.h"
@@ -36,8 +36,6 @@ constexpr int kPanelHeight = 40;
 constexpr int kTimerInterval = 10;     // ms: the sheet is drawn once the window is on the screen
 constexpr int kDragPace = 50;          // ms between two redraws while the sheet is dragged
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 QString latin(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 }  // namespace

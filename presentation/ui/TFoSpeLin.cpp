@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "LineThicknessModel.h"
 #include "GeneralErrorBox.h"
 
@@ -15,7 +15,6 @@ namespace qx {
 
 namespace {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
 QLabel* addLabel(QWidget* parent, const QString& text, const QRect& geometry) {
   auto* label = new QLabel(text, parent);
@@ -98,7 +97,7 @@ void TFoSpeLin::step(int direction) {
 void TFoSpeLin::done(int result) {
   std::string message;
   bool taken = false;
-  const bool ran = runGuarded(this, [&] { taken = model_->closeWith(utf8ToCp1252(edit_->text().toStdString()), message); });
+  const bool ran = runGuarded(this, [&] { taken = model_->closeWith(toCp1252(edit_->text()), message); });
   if (ran && !taken) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Spessore Linee"), fromCp1252(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("MessaggioSpessore"));

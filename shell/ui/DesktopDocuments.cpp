@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "Cp1252.h"
+#include "QtText.h"
 
 namespace qx {
 
@@ -18,8 +18,6 @@ DocumentOpener& currentOpener() {
   static DocumentOpener opener = openWithDesktop;
   return opener;
 }
-
-QString documentName(std::string_view name) { return QString::fromStdString(cp1252ToUtf8(name)); }
 
 void tell(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("QxMorva"), text, QMessageBox::Ok, parent);
@@ -36,12 +34,12 @@ DocumentOpener setDocumentOpener(DocumentOpener opener) {
 }
 
 QString missingDocumentMessage(std::string_view name) {
-  return QStringLiteral("Il documento \"%1\" non è presente nella cartella di lavoro.").arg(documentName(name));
+  return QStringLiteral("Il documento \"%1\" non è presente nella cartella di lavoro.").arg(fromCp1252(name));
 }
 
 QString noViewerMessage(std::string_view name) {
   return QStringLiteral("Impossibile aprire il documento \"%1\": nessun visualizzatore disponibile.")
-      .arg(documentName(name));
+      .arg(fromCp1252(name));
 }
 
 bool openDocument(QWidget* parent, const WorkFolder& folder, std::string_view name) {

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "ShellState.h"
 #include "StartUpSteps.h"
 #include "TFoMorva.h"
@@ -17,7 +17,6 @@ namespace qx {
 
 namespace {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
 void tell(QMessageBox::Icon icon, const QString& name, const QString& text) {
   QMessageBox box(icon, QStringLiteral("QxMorva"), text, QMessageBox::Ok);

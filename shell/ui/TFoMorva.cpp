@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "DesktopDocuments.h"
 #include "GeneralErrorBox.h"
 #include "ShellPictures.h"
@@ -25,8 +25,6 @@ namespace qx {
 
 namespace {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& text) {
   QMessageBox box(icon, QStringLiteral("QxMorva"), text, QMessageBox::Ok, parent);

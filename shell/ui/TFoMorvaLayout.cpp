@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "DesktopDocuments.h"
 #include "ShellPictures.h"
 #include "ShellState.h"
@@ -109,7 +109,7 @@ void TFoMorva::buildTopBand() {
   nameButton_ = addCommand(this, "BitBtnNomeCognome", QString(), QRect(8, 81, 172, 26),
                            windows_->isBuilt(WindowId::FoNomUte), [this] {
                              placeAndShow(WindowId::FoNomUte, 10);
-                             nameButton_->setText(QString::fromStdString(cp1252ToUtf8(displayName(state_.userName()))));
+                             nameButton_->setText(fromCp1252(displayName(state_.userName())));
                            });
   if (nameButton_->isEnabled()) nameButton_->setToolTip(QStringLiteral("Cambia Personalizzazione"));
   addCommand(this, "BBistruz", QStringLiteral("Istruzioni.pdf"), QRect(186, 81, 92, 26),

@@ -11,17 +11,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "GeneralErrorBox.h"
 
 namespace qx {
 
 namespace {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
 // The name as the file will hold it: Windows-1252, at most 80 characters.
-std::string storedName(const QString& text) { return utf8ToCp1252(text.toStdString()).substr(0, kUserNameLength); }
+std::string storedName(const QString& text) { return toCp1252(text).substr(0, kUserNameLength); }
 
 QLineEdit* aquaEdit(QWidget* parent, const QString& name) {
   auto* edit = new QLineEdit(parent);

@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "GeneralErrorBox.h"
 #include "TextRuler.h"
 
@@ -36,8 +36,6 @@ namespace qx {
 
 namespace {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 // The drive the captions of the program's own texts name: the platform has
 // no drive letters, and the program's folder stands for the first disk.

@@ -4,13 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Cp1252.h"
+#include "QtText.h"
 #include "GeneralErrorBox.h"
 
 namespace qx::subjectui {
 
-QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
-std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 void useWindowFace(QWidget* window) {
   QFont face(QStringLiteral("Liberation Sans"));

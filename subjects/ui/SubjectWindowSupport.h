@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "BirthEntry.h"
+#include "QtText.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,8 +24,9 @@ class QWidget;
 // same names.
 namespace qx::subjectui {
 
-QString fromCp1252(std::string_view text);
-std::string toCp1252(const QString& text);
+// The texts' conversion at the widget boundary is the one every window uses.
+using qx::fromCp1252;
+using qx::toCp1252;
 
 inline const QColor kWindowColour(0xDE, 0xDE, 0xDE);
 inline const QColor kAqua(0x00, 0xFF, 0xFF);
