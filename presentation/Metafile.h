@@ -102,7 +102,7 @@ class MetafileCache {
 
  private:
   struct Entry;
-  const WorkFolder& folder_;
+  WorkFolder folder_;  // a copy: the cache may outlive the object it was made from
   std::vector<std::unique_ptr<Entry>> entries_;
 };
 
