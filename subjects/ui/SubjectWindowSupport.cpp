@@ -1,7 +1,10 @@
 #include "SubjectWindowSupport.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "QtText.h"
@@ -25,6 +28,17 @@ QFont fixedPitchFont() {
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(12);
   return font;
+}
+
+void fitListToLines(QListWidget* list, int lines) {
+  list->ensurePolished();
+  list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  QListWidget probe;
+  probe.setFont(list->font());
+  probe.addItem(QStringLiteral("Xg"));
+  probe.ensurePolished();
+  const int rowHeight = std::max({probe.sizeHintForRow(0), list->fontMetrics().height(), 1});
+  list->setFixedHeight(rowHeight * lines + 2 * list->frameWidth() + 4);
 }
 
 void paintField(QWidget* field, const QColor& base, const QColor& text) {

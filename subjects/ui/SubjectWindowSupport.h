@@ -17,6 +17,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -37,6 +38,11 @@ inline const QColor kTeal(0x00, 0x80, 0x80);
 void useWindowFace(QWidget* window);
 // A fixed-pitch face for fields whose width is counted in characters.
 QFont fixedPitchFont();
+
+// Gives a name or place list the height of exactly `lines` lines of its own
+// font, measured on a line with text once the list is polished, and scrolls
+// it by whole lines so that no line is ever shown cut at the top.
+void fitListToLines(QListWidget* list, int lines);
 
 // Background and text colour of a field, in every state (disabled too).
 void paintField(QWidget* field, const QColor& base, const QColor& text);

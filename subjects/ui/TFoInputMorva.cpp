@@ -198,10 +198,8 @@ void TFoInputMorva::buildLeftColumn(QWidget* column) {
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setUniformItemSizes(true);
   list_->installEventFilter(this);
-  // Seven lines exactly: the height of a line with text in it.
-  for (int i = 0; i < LocalityList::kLines; ++i) list_->addItem(QStringLiteral("Xg"));
-  const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : 16;
-  list_->setFixedHeight(rowHeight * LocalityList::kLines + 2 * list_->frameWidth() + 6);
+  for (int i = 0; i < LocalityList::kLines; ++i) list_->addItem(QString());
+  fitListToLines(list_, LocalityList::kLines);
   list_->setMinimumWidth(380);
   connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { chooseLine(list_->row(item)); });

@@ -86,10 +86,7 @@ TFormRich::TFormRich(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   names_->setUniformItemSizes(true);
   names_->installEventFilter(this);
-  names_->addItem(QStringLiteral("Xg"));
-  const int rowHeight = names_->sizeHintForRow(0) > 0 ? names_->sizeHintForRow(0) : 16;
-  names_->clear();
-  names_->setFixedHeight(rowHeight * kNameListLines + 2 * names_->frameWidth() + 6);
+  fitListToLines(names_, kNameListLines);
   names_->setFixedWidth(QFontMetrics(fixedPitchFont()).horizontalAdvance(QString(int(kIndexTextWidth), 'M')) + 14);
   connect(names_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     model_.clickLine(names_->row(item));
