@@ -4,7 +4,6 @@
 
 #include "Annotations.h"
 #include "ChartEngine.h"
-#include "FirstLetters.h"
 #include "HandOffFiles.h"
 #include "IoError.h"
 #include "RealText.h"
@@ -73,18 +72,14 @@ RecallModel::RecallModel(WorkFolder folder) : folder_(std::move(folder)) {}
 
 void RecallModel::activate() {
   closeFiles();
-  searchText_.clear();
-  searchColour_ = FieldColour::Red;
+  list_.setSearch("", FieldColour::Red);
   clearPanel();
   order_ = 0;
-  found_ = 0;
-  selectedLine_ = -1;
   chosenIndexText_.clear();
   chosenArchive_.clear();
   chosenPosition_ = 0;
   archives_ = listArchives(folder_, false);
   archive_.clear();
-  count_ = 0;
   searchEnabled_ = false;
   for (const ArchiveEntry& entry : archives_)
     if (entry.name == kBaseArchive) archive_ = entry.name;
@@ -93,12 +88,8 @@ void RecallModel::activate() {
 
 std::optional<std::string> RecallModel::chooseArchiveLine(std::string_view line) {
   closeFiles();
-  searchText_.clear();
-  searchColour_ = FieldColour::Red;
+  list_.setSearch("", FieldColour::Red);
   clearPanel();
-  count_ = 0;
-  found_ = 0;
-  selectedLine_ = -1;
   archive_ = upperCaseText(line.substr(0, 4));
   if (archive_ == kTemporaryArchive) {
     searchEnabled_ = false;
@@ -113,13 +104,12 @@ void RecallModel::openArchive() {
   index_.emplace(archive.openIndex());
   births_.emplace(archive.openBirths());
   if (archive.hasAnnotationFile()) annotations_.emplace(archive.openAnnotations());
-  const std::size_t records = index_->count();
-  count_ = records > 0 ? records - 1 : 0;
-  position_ = count_ < std::size_t(kNameListLines) ? 0 : firstPosition();
-  searchEnabled_ = count_ > 0;
+  list_.open(*index_);
+  searchEnabled_ = list_.count() > 0;
 }
 
 void RecallModel::closeFiles() {
+  list_.close();
   index_.reset();
   births_.reset();
   annotations_.reset();
@@ -132,53 +122,12 @@ void RecallModel::clearPanel() {
   textNumber_.clear();
 }
 
-std::string RecallModel::indexTextAt(std::size_t record) const {
-  return index_->readRecord<IndexRecord>(record).indexText();
-}
-
-std::vector<std::string> RecallModel::nameLines() const {
-  if (!index_) return {};
-  if (count_ == 0) return {kEmptyArchiveLine};
-  std::vector<std::string> lines;
-  for (int line = 0; line < kNameListLines; ++line)
-    if (const auto record = recordAtLine(line)) lines.push_back(indexTextAt(*record));
-  return lines;
-}
-
-std::optional<std::size_t> RecallModel::recordAtLine(int line) const {
-  if (!index_ || line < 0 || line >= kNameListLines) return std::nullopt;
-  const std::size_t record = scrolls() ? position_ - 4 + std::size_t(line) : std::size_t(line) + 1;
-  if (record < 1 || record > count_) return std::nullopt;
-  return record;
-}
-
-void RecallModel::selectFound() {
-  selectedLine_ = -1;
-  for (int line = 0; line < kNameListLines; ++line)
-    if (recordAtLine(line) == found_) selectedLine_ = line;
-}
-
 // --- The search field ---
 
-void RecallModel::typeSearch(std::string_view text) {
-  if (count_ == 0 || !index_) return;
-  searchText_ = upperCaseText(text);
-  if (searchText_.empty()) {
-    searchColour_ = FieldColour::Aqua;
-    return;
-  }
-  found_ = reachLastRecord(searchFirstLetters(*index_, searchText_, count_), count_, firstLettersKey(searchText_),
-                           [this](std::size_t i) { return indexTextAt(i); });
-  searchColour_ = firstLettersMatch(indexTextAt(found_), searchText_) ? FieldColour::Aqua : FieldColour::Red;
-  // The list is centred on the record found, as far as its last full window
-  // allows, so the record found is always in view.
-  if (scrolls()) position_ = std::clamp(found_, firstPosition(), lastPosition());
-  selectFound();
-}
+void RecallModel::typeSearch(std::string_view text) { list_.typeSearch(text); }
 
 void RecallModel::enterSearchField() {
-  searchText_.clear();
-  searchColour_ = FieldColour::Red;
+  list_.setSearch("", FieldColour::Red);
   clearPanel();
 }
 
@@ -186,40 +135,26 @@ std::optional<std::string> RecallModel::enterInSearch() {
   if (shown_) return std::nullopt;
   // The record found is the one the field's colour speaks of: aqua, it is
   // taken, wherever the list's limits left the middle line.
-  if (searchText_.empty() || found_ < 1 || found_ > count_ ||
-      !firstLettersMatch(indexTextAt(found_), searchText_))
-    return std::string(kDoubleClickNames);
-  showRecord(found_);
+  const std::optional<std::size_t> found = list_.foundMatching();
+  if (!found) return std::string(kDoubleClickNames);
+  showRecord(*found);
   return std::nullopt;
 }
 
 // --- The name list ---
 
 void RecallModel::clickLine(int line) {
-  const auto record = recordAtLine(line);
-  if (!record) return;
-  searchText_ = indexTextAt(*record);
-  searchColour_ = FieldColour::Aqua;
-  found_ = *record;
-  selectedLine_ = line;
-  clearPanel();
+  if (list_.pickLine(line)) clearPanel();
 }
 
-void RecallModel::keyToLine(int line) {
-  const auto record = recordAtLine(line);
-  if (!record) return;
-  searchText_ = indexTextAt(*record);
-  searchColour_ = FieldColour::Aqua;
-  found_ = *record;
-  selectedLine_ = line;
-}
+void RecallModel::keyToLine(int line) { list_.pickLine(line); }
 
 std::optional<std::string> RecallModel::enterOnLine(int line) {
   if (shown_) return std::nullopt;
   const auto record = recordAtLine(line);
   if (!record) return std::string(kDoubleClickNames);
   const std::string text = indexTextAt(*record);
-  if (searchText_.compare(0, text.size(), text) != 0) return std::string(kDoubleClickNames);
+  if (list_.searchText().compare(0, text.size(), text) != 0) return std::string(kDoubleClickNames);
   showRecord(*record);
   return std::nullopt;
 }
@@ -231,43 +166,21 @@ void RecallModel::doubleClickLine(int line) {
   showRecord(*record);
 }
 
-bool RecallModel::scrollBy(long long lines) {
-  if (!scrolls()) return false;
-  const auto p = static_cast<long long>(position_);
-  const auto n = static_cast<long long>(count_);
-  long long next = p;
-  if (lines == 1 && p < n - 4) next = p + 1;
-  else if (lines == -1 && p > 5) next = p - 1;
-  else if (lines == kNameListLines && p < n - 13) next = p + kNameListLines;
-  else if (lines == -kNameListLines && p > 14) next = p - kNameListLines;
-  else if (lines > 1 && lines != kNameListLines) next = std::min(p + lines, n - 4);
-  else if (lines < -1 && lines != -kNameListLines) next = std::max(p + lines, 5LL);
-  if (next == p) return false;
-  position_ = std::size_t(next);
-  return true;
-}
-
-void RecallModel::dragTo(long long position) {
-  if (!scrolls()) return;
-  position_ = std::size_t(std::clamp(position, 5LL, static_cast<long long>(lastPosition())));
-}
-
 // --- Showing a subject ---
 
 void RecallModel::showRecord(std::size_t record) {
-  searchText_ = indexTextAt(record);
-  searchColour_ = FieldColour::Aqua;
+  list_.setSearch(indexTextAt(record), FieldColour::Aqua);
   chosenPosition_ = record;
   showRecalledSubject();
 }
 
 void RecallModel::showRecalledSubject() {
   panelEnabled_ = true;
-  if (searchColour_ == FieldColour::Red) {
-    searchText_.clear();
+  if (list_.searchColour() == FieldColour::Red) {
+    list_.setSearch("", FieldColour::Red);
     return;
   }
-  std::string text = searchText_;
+  std::string text = list_.searchText();
   std::optional<std::string> digits = birthNumberOf(text);
   if (!digits) {
     if (const auto middle = recordAtLine(kNameListLines / 2)) {
@@ -277,8 +190,7 @@ void RecallModel::showRecalledSubject() {
     }
   }
   if (!digits) {
-    searchColour_ = FieldColour::Red;
-    searchText_.clear();
+    list_.setSearch("", FieldColour::Red);
     return;
   }
   birthNumber_ = *digits;
@@ -305,7 +217,7 @@ void RecallModel::showRecalledSubject() {
     textNumber_ = trimmed(record.TextNumber());
   }
 
-  searchText_.clear();
+  list_.setSearch("", list_.searchColour());
   shown_ = true;
   chosenIndexText_ = text;
   chosenArchive_ = archive_;
@@ -319,14 +231,13 @@ void RecallModel::invertName() {
   if (!shown_) return;
   if (const auto name = qx::invertName(words_, order_)) {
     subject_.name = *name;
-    searchText_ = *name;
+    list_.setSearch(*name, list_.searchColour());
   }
 }
 
 bool RecallModel::ok() {
-  if (searchColour_ == FieldColour::Red) {
-    searchText_.clear();
-    searchColour_ = FieldColour::Aqua;
+  if (list_.searchColour() == FieldColour::Red) {
+    list_.setSearch("", FieldColour::Aqua);
     return false;
   }
   if (!shown_) return false;
@@ -341,9 +252,8 @@ bool RecallModel::ok() {
   writeRecalledSubjectRef(folder_, {birthNumber_, archive_});
 
   leave();
-  searchText_.clear();
+  list_.setSearch("", list_.searchColour());
   clearPanel();
-  count_ = 0;
   searchEnabled_ = false;
   return true;
 }

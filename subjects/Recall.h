@@ -20,6 +20,7 @@
 
 #include "ArchiveRecords.h"
 #include "BirthEntry.h"
+#include "NameList.h"
 #include "RecordFile.h"
 #include "SubjectArchive.h"
 #include "WorkFolder.h"
@@ -81,24 +82,24 @@ class RecallModel {
   // Whether the search field, the name list and the scroll bar take input
   // (not for an empty or refused archive).
   bool searchEnabled() const { return searchEnabled_; }
-  std::size_t count() const { return count_; }
+  std::size_t count() const { return list_.count(); }
   // The record at the list's middle line while the archive holds more than
   // nine subjects.
-  std::size_t position() const { return position_; }
+  std::size_t position() const { return list_.position(); }
   // Whether the list scrolls (more than nine subjects); its limits.
-  bool scrolls() const { return count_ > std::size_t(kNameListLines); }
-  std::size_t firstPosition() const { return 5; }
-  std::size_t lastPosition() const { return scrolls() ? count_ - 4 : 5; }
+  bool scrolls() const { return list_.scrolls(); }
+  std::size_t firstPosition() const { return list_.firstPosition(); }
+  std::size_t lastPosition() const { return list_.lastPosition(); }
 
   // The list's lines: the index texts of the records shown, or the single
   // line "ARCHIVIO VUOTO".
-  std::vector<std::string> nameLines() const;
-  std::optional<std::size_t> recordAtLine(int line) const;
-  int selectedLine() const { return selectedLine_; }  // -1 for none
+  std::vector<std::string> nameLines() const { return list_.nameLines(); }
+  std::optional<std::size_t> recordAtLine(int line) const { return list_.recordAtLine(line); }
+  int selectedLine() const { return list_.selectedLine(); }  // -1 for none
 
   // --- The search field `EditSoggetto` ---
-  const std::string& searchText() const { return searchText_; }
-  FieldColour searchColour() const { return searchColour_; }
+  const std::string& searchText() const { return list_.searchText(); }
+  FieldColour searchColour() const { return list_.searchColour(); }
   // Typing: the field's text (upper-cased) is the key; the field aqua when
   // the record found begins with it, red otherwise; the list centred on it.
   void typeSearch(std::string_view text);
@@ -124,8 +125,8 @@ class RecallModel {
   // the scroll bar's page (by 9), its drag (to a position): within the list's
   // limits, 5 .. count - 4, the last record on the last line at the most.
   // Each gives whether the list moved.
-  bool scrollBy(long long lines);
-  void dragTo(long long position);
+  bool scrollBy(long long lines) { return list_.scrollBy(lines); }
+  void dragTo(long long position) { list_.dragTo(position); }
 
   // --- The subject shown ---
   bool subjectShown() const { return shown_; }
@@ -155,21 +156,14 @@ class RecallModel {
   void clearPanel();
   void showRecord(std::size_t record);
   void showRecalledSubject();
-  std::string indexTextAt(std::size_t record) const;
-  void selectFound();
+  std::string indexTextAt(std::size_t record) const { return list_.indexTextAt(record); }
 
   WorkFolder folder_;
   std::vector<ArchiveEntry> archives_;
   std::string archive_;
   std::optional<RecordFile> index_, births_, annotations_;
   bool searchEnabled_ = false;
-  std::size_t count_ = 0;
-  std::size_t position_ = 5;
-  std::size_t found_ = 0;
-  int selectedLine_ = -1;
-
-  std::string searchText_;
-  FieldColour searchColour_ = FieldColour::Red;
+  NameList list_{kNameListLines};
 
   bool panelEnabled_ = false;
   bool shown_ = false;
