@@ -20,17 +20,21 @@ AnnotationRecord buildRegistrationAnnotation(const AnnotationFields& fields) {
   return record;
 }
 
-std::optional<std::size_t> appendRegistrationAnnotation(const SubjectArchive& archive,
-                                                        const AnnotationFields& fields) {
-  if (archive.isTemporary() || !hasAnnotations(fields)) return std::nullopt;
+std::size_t appendAnnotationRecord(const SubjectArchive& archive, const AnnotationRecord& record) {
   RecordFile annotations = archive.openAnnotations(RecordFile::Mode::ReadWrite);
   const std::size_t number = annotations.count();
   if (number > std::size_t(kLargestRecordNumber))
     throw IoError(IoErrorCode::WriteFailed, annotations.path().string());
-  annotations.writeRecord(number, buildRegistrationAnnotation(fields));
+  annotations.writeRecord(number, record);
   // The annotation is on the disk before a birth record points to it.
   annotations.sync();
   return number;
+}
+
+std::optional<std::size_t> appendRegistrationAnnotation(const SubjectArchive& archive,
+                                                        const AnnotationFields& fields) {
+  if (archive.isTemporary() || !hasAnnotations(fields)) return std::nullopt;
+  return appendAnnotationRecord(archive, buildRegistrationAnnotation(fields));
 }
 
 std::optional<std::size_t> writeRegistrationAnnotation(const SubjectArchive& archive, std::size_t birthNumber,

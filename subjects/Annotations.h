@@ -25,6 +25,11 @@ bool hasAnnotations(const AnnotationFields& fields);
 // and cut to 64 characters, followed by the text number.
 AnnotationRecord buildRegistrationAnnotation(const AnnotationFields& fields);
 
+// Appends an annotation record to NAME.ST3 and forces it to the disk. Gives
+// its number. Failures raise IoError (also when the number would not fit the
+// 5-digit field).
+std::size_t appendAnnotationRecord(const SubjectArchive& archive, const AnnotationRecord& record);
+
 // For an archive other than TMPR and when hasAnnotations: appends the record to
 // NAME.ST3 and forces it to the disk. Gives its number, or nothing when no
 // record was written. A registration appends the annotation before the birth

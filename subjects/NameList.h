@@ -21,6 +21,13 @@
 
 namespace qx {
 
+// The recall's and deletion's list of nine lines, and their message for an
+// Enter that chooses nothing.
+inline constexpr int kNameListLines = 9;
+inline constexpr const char* kDoubleClickNames = "Doppio Clic sull'Elenco Nomi";
+// A subject chosen that is no longer where it was in the name index.
+inline constexpr const char* kChoiceNotValid = "Scelta Non valida";
+
 class NameList {
  public:
   explicit NameList(int lines) : lines_(lines) {}

@@ -28,8 +28,6 @@
 namespace qx {
 
 inline constexpr const char* kRecallCaption = "Richiamo Dati da Archivio";
-inline constexpr const char* kDoubleClickNames = "Doppio Clic sull'Elenco Nomi";
-inline constexpr int kNameListLines = 9;
 
 // The name of a stored subject as the recall shows it: the index text up to,
 // not including, its first "(", cut to 38 characters, so the birth-record
