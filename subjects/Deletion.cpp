@@ -149,8 +149,7 @@ std::optional<std::string> DeletionModel::deleteSubject() {
   if (!confirmed_) return std::string(kDoubleClickOnList);
   // The subject verified, and only that one: the index must still hold its
   // text at its place, whatever the list shows now.
-  if (!index_ || shownPosition_ < 1 || shownPosition_ > list_.count() ||
-      list_.indexTextAt(shownPosition_) != shownText_) {
+  if (!index_ || !indexHolds(SubjectArchive(folder_, archive_), shownPosition_, shownText_)) {
     list_.setSearch("", FieldColour::Aqua);
     clearShown();
     return std::string(kChoiceNotValid);

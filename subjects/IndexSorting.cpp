@@ -125,6 +125,11 @@ std::size_t relocateSorted(const SubjectArchive& archive, std::size_t position, 
   return p;
 }
 
+bool indexHolds(const SubjectArchive& archive, std::size_t position, std::string_view text) {
+  const RecordFile index = archive.openIndex();
+  return position >= 1 && position < index.count() && index.readRecord<IndexRecord>(position).indexText() == text;
+}
+
 void removeIndex(const SubjectArchive& archive, std::size_t position) {
   IndexImage index(archive.indexPath());
   index.checkSubjectPosition(position);

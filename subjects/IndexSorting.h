@@ -15,6 +15,7 @@
 // Failures raise IoError naming NAME.ST1.
 
 #include <cstddef>
+#include <string_view>
 
 #include "ArchiveRecords.h"
 #include "SubjectArchive.h"
@@ -29,6 +30,11 @@ std::size_t insertSorted(const SubjectArchive& archive, const IndexRecord& recor
 // Replaces the record at `position` (1..n) by a changed one and moves it to its
 // sorted place, comparing whole index texts. Gives its final position.
 std::size_t relocateSorted(const SubjectArchive& archive, std::size_t position, const IndexRecord& record);
+
+// Whether the index file holds `text` at `position` (1..n) now: read from the
+// file afresh, not through a handle opened before the index was last replaced.
+// The windows check it before they change or remove the subject they showed.
+bool indexHolds(const SubjectArchive& archive, std::size_t position, std::string_view text);
 
 // Removes the record at `position` (1..n): the later records move down by one
 // and the file is one record shorter. NAME.ST2 and NAME.ST3 are not touched.

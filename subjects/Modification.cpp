@@ -264,7 +264,7 @@ ModificationModel::SaveOutcome ModificationModel::save(const std::function<bool(
   }
   // The subject loaded must still be where it was in the index: the save
   // changes that subject and no other.
-  if (chosenPosition_ < 1 || chosenPosition_ > list_.count() || list_.indexTextAt(chosenPosition_) != chosenText_) {
+  if (!indexHolds(SubjectArchive(folder_, archive_), chosenPosition_, chosenText_)) {
     outcome.message = kChoiceNotValid;
     return outcome;
   }
@@ -298,13 +298,25 @@ void ModificationModel::store() {
   // Each line stripped; line 4 the stripped note padded or cut to 64, then
   // the text number, which so always stands in characters 65 to 69.
   AnnotationFields notes;
-  for (int line = 0; line < 4; ++line) notes.lines[std::size_t(line)] = trimmed(fields_[std::size_t(ModifyField::Memo1) + std::size_t(line)]);
+  for (std::size_t line = 0; line < 4; ++line)
+    notes.lines[line] = trimmed(fields_[std::size_t(ModifyField::Memo1) + line]);
   notes.textNumber = trimmed(textNumber_);
-  const bool writeNotes = hasAnnotations(notes);
-  // The file names must not be touched before all records are built: the
-  // index text needs the new birth-record number, known once appended.
+  // Annotations left empty keep the subject's record as it is, and so do
+  // annotations unchanged: a new record only for new lines.
+  const AnnotationRecord newNotes = buildRegistrationAnnotation(notes);
+  bool writeNotes = hasAnnotations(notes);
+  const std::optional<long long> oldNotes = parseInteger(loadedBirth_.AnnotationIndex());
+  if (writeNotes && oldNotes && *oldNotes > 0 && annotations_ && std::size_t(*oldNotes) < annotations_->count()) {
+    const AnnotationRecord stored = annotations_->readRecord<AnnotationRecord>(std::size_t(*oldNotes));
+    bool same = true;
+    for (int line = 1; line <= 4; ++line) same = same && stored.Line(line) == newNotes.Line(line);
+    writeNotes = !same;
+  }
+  // The annotation first, then the birth record pointing to it, then the
+  // index naming the birth record: each file is written only once what it
+  // points to is on the disk.
   if (writeNotes) {
-    const std::size_t number = appendAnnotationRecord(archive, buildRegistrationAnnotation(notes));
+    const std::size_t number = appendAnnotationRecord(archive, newNotes);
     birth.setAnnotationIndex(padZeros(long(number), 5));
   }
   const std::size_t birthNumber = archive.appendBirthRecord(birth);
