@@ -94,6 +94,7 @@ class RecallModel {
   std::vector<std::string> nameLines() const { return list_.nameLines(); }
   std::optional<std::size_t> recordAtLine(int line) const { return list_.recordAtLine(line); }
   int selectedLine() const { return list_.selectedLine(); }  // -1 for none
+  const NameList& list() const { return list_; }
 
   // --- The search field `EditSoggetto` ---
   const std::string& searchText() const { return list_.searchText(); }

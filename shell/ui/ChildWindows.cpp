@@ -8,10 +8,12 @@
 #include "TFgrTxtMorva.h"
 #include "TFoAggRep.h"
 #include "TFoAggiorna.h"
+#include "TFoCancel.h"
 #include "TFoIstDef.h"
 #include "TFoMainArc.h"
 #include "TFoMali.h"
 #include "TFoMetGra.h"
+#include "TFoModifi.h"
 #include "TFoNomUte.h"
 #include "TFoInputMorva.h"
 #include "TFoOrbMorva.h"
@@ -111,6 +113,11 @@ QWidget* createBuiltWindow(WindowId id, ShellState& state, QWidget* parent) {
         return EphemerisSettings{state.orbSettings().nodeKind, state.orbSettings().apogeeKind};
       }, parent);
     case WindowId::FoReMaiH: return new TFoReMaiH(state.folder(), parent);
+    case WindowId::FoModifi:
+      return new TFoModifi(state.folder(), state.engine().ephemeris(), [&state] {
+        return EphemerisSettings{state.orbSettings().nodeKind, state.orbSettings().apogeeKind};
+      }, parent);
+    case WindowId::FoCancel: return new TFoCancel(state.folder(), parent);
     default: return nullptr;
   }
 }
@@ -145,6 +152,7 @@ ChildWindows::ChildWindows(ShellState& state, QWidget* mainWindow) {
     entry->setGlyphSource(glyphIcon);
   }
   if (auto* reg = as<TFormRegMorva>(WindowId::FormRegMorva)) reg->setTextEditor(as<TFoReMaiH>(WindowId::FoReMaiH));
+  if (auto* modify = as<TFoModifi>(WindowId::FoModifi)) modify->setTextEditor(as<TFoReMaiH>(WindowId::FoReMaiH));
 }
 
 QWidget* ChildWindows::createAnew(FreshWindow kind, ShellState& state, QWidget* parent) {

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
+#include "ArchiveRecords.h"
 #include "QtText.h"
 #include "GeneralErrorBox.h"
 
@@ -94,6 +100,71 @@ void showEntryMessage(QWidget* parent, const EntryMessage& message) {
   showMessage(parent, message.error ? QMessageBox::Critical : QMessageBox::Warning, "MessaggioDati",
               fromCp1252(message.text));
 }
+
+QListWidget* nameListWidget(QWidget* parent, int lines) {
+  auto* names = new QListWidget(parent);
+  names->setObjectName(QStringLiteral("ListaNomi"));
+  names->setFont(fixedPitchFont());
+  names->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  names->setUniformItemSizes(true);
+  fitListToLines(names, lines);
+  names->setFixedWidth(QFontMetrics(fixedPitchFont()).horizontalAdvance(QString(int(kIndexTextWidth), 'M')) + 14);
+  return names;
+}
+
+QScrollBar* nameListScrollBar(QWidget* parent, int lines) {
+  auto* bar = new QScrollBar(Qt::Vertical, parent);
+  bar->setObjectName(QStringLiteral("ScrollBar1"));
+  bar->setSingleStep(1);
+  bar->setPageStep(lines);
+  return bar;
+}
+
+void showNameList(QListWidget* names, QScrollBar* bar, const NameList& list, bool enabled) {
+  const std::vector<std::string> lines = list.nameLines();
+  const QSignalBlocker quiet(names);
+  while (names->count() > int(lines.size())) delete names->takeItem(names->count() - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString text = fromCp1252(lines[i]);
+    if (int(i) < names->count()) {
+      if (names->item(int(i))->text() != text) names->item(int(i))->setText(text);
+    } else {
+      names->addItem(text);
+    }
+  }
+  names->setEnabled(enabled);
+  names->scrollToTop();
+  if (list.selectedLine() >= 0 && list.selectedLine() < names->count()) names->setCurrentRow(list.selectedLine());
+  const QSignalBlocker quietBar(bar);
+  bar->setEnabled(enabled && list.scrolls());
+  bar->setRange(int(list.firstPosition()), int(list.lastPosition()));
+  bar->setValue(int(list.position()));
+}
+
+bool scrollNameList(QScrollBar* bar, int action, int lines, const std::function<bool(long long)>& step,
+                    const std::function<void(long long)>& drag) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: step(1); return true;
+    case QAbstractSlider::SliderSingleStepSub: step(-1); return true;
+    case QAbstractSlider::SliderPageStepAdd: step(lines); return true;
+    case QAbstractSlider::SliderPageStepSub: step(-lines); return true;
+    case QAbstractSlider::SliderMove: drag(bar->sliderPosition()); return true;
+    default: return false;
+  }
+}
+
+void execTextEditor(QDialog* editor) {
+  if (!editor) return;
+  const Qt::WindowFlags flags = editor->windowFlags();
+  editor->setWindowFlags((flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                         ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  editor->exec();
+  editor->setWindowFlags(flags);
+}
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 bool runSlot(QWidget* parent, const std::function<void()>& action) { return runGuarded(parent, action); }
 

@@ -13,12 +13,15 @@
 #include <string_view>
 
 #include "BirthEntry.h"
+#include "NameList.h"
 #include "QtText.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 // In a namespace of their own: the other rooms' windows have helpers of the
@@ -69,6 +72,32 @@ void showEntryMessage(QWidget* parent, const EntryMessage& message);
 // and goes no further, the window stays usable. Gives whether the action ran
 // to its end.
 bool runSlot(QWidget* parent, const std::function<void()>& action);
+
+// The name list `ListaNomi` of `lines` lines in the fixed-pitch face, as wide
+// as an index text, without scroll bars of its own, and its `ScrollBar1`.
+QListWidget* nameListWidget(QWidget* parent, int lines);
+QScrollBar* nameListScrollBar(QWidget* parent, int lines);
+// Shows the list's lines, its selection and the scroll bar's place and range;
+// `enabled` says whether they take input.
+void showNameList(QListWidget* names, QScrollBar* bar, const NameList& list, bool enabled);
+// The scroll bar's action as the list's step: by 1, by a page, or the drag
+// (`step` the model's scrollBy, `drag` its dragTo). Gives whether it was one
+// of these.
+bool scrollNameList(QScrollBar* bar, int action, int lines, const std::function<bool(long long)>& step,
+                    const std::function<void(long long)>& drag);
+
+// The subject text editor shown modally without its minimise and maximise
+// buttons (nothing when there is none).
+void execTextEditor(QDialog* editor);
+
+// The busy cursor while it lives.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // Where the windows take their button glyphs from ("LockOpen", "LockShut"):
 // the application's pictures, handed in by the shell.

@@ -205,13 +205,7 @@ void TFormRegMorva::textClicked() {
   if (!archiveAccepted()) return;
   if (!runSlot(this, [this] { model_.prepareText(); })) return;
   textNumber_->setText(fromCp1252(model_.textNumber()));
-  if (editor_) {
-    const Qt::WindowFlags flags = editor_->windowFlags();
-    editor_->setWindowFlags((flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
-                            ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    editor_->exec();
-    editor_->setWindowFlags(flags);
-  }
+  execTextEditor(editor_);
   if (!runSlot(this, [this] { model_.registerSubject(); })) return;
   registered_ = true;
   accept();

@@ -79,15 +79,8 @@ TFormRich::TFormRich(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   auto* listRow = new QHBoxLayout();
   listRow->setSpacing(0);
   left->addLayout(listRow);
-  names_ = new QListWidget(this);
-  names_->setObjectName(QStringLiteral("ListaNomi"));
-  names_->setFont(fixedPitchFont());
-  names_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  names_->setUniformItemSizes(true);
+  names_ = nameListWidget(this, kNameListLines);
   names_->installEventFilter(this);
-  fitListToLines(names_, kNameListLines);
-  names_->setFixedWidth(QFontMetrics(fixedPitchFont()).horizontalAdvance(QString(int(kIndexTextWidth), 'M')) + 14);
   connect(names_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     model_.clickLine(names_->row(item));
     refresh();
@@ -98,10 +91,7 @@ TFormRich::TFormRich(const WorkFolder& folder, QWidget* parent) : QDialog(parent
     refresh();
   });
   listRow->addWidget(names_);
-  scrollBar_ = new QScrollBar(Qt::Vertical, this);
-  scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
-  scrollBar_->setSingleStep(1);
-  scrollBar_->setPageStep(kNameListLines);
+  scrollBar_ = nameListScrollBar(this, kNameListLines);
   connect(scrollBar_, &QScrollBar::actionTriggered, this, &TFormRich::scrollBarAction);
   listRow->addWidget(scrollBar_);
   left->addWidget(caption(this, QStringLiteral("Doppio Click per selezionare")));
@@ -223,27 +213,7 @@ void TFormRich::refresh() {
   invert_->setEnabled(model_.subjectShown());
 }
 
-void TFormRich::refreshList() {
-  const std::vector<std::string> lines = model_.nameLines();
-  const QSignalBlocker quiet(names_);
-  while (names_->count() > int(lines.size())) delete names_->takeItem(names_->count() - 1);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString text = fromCp1252(lines[i]);
-    if (int(i) < names_->count()) {
-      if (names_->item(int(i))->text() != text) names_->item(int(i))->setText(text);
-    } else {
-      names_->addItem(text);
-    }
-  }
-  names_->setEnabled(model_.searchEnabled());
-  names_->scrollToTop();
-  if (model_.selectedLine() >= 0 && model_.selectedLine() < names_->count())
-    names_->setCurrentRow(model_.selectedLine());
-  const QSignalBlocker quietBar(scrollBar_);
-  scrollBar_->setEnabled(model_.searchEnabled() && model_.scrolls());
-  scrollBar_->setRange(int(model_.firstPosition()), int(model_.lastPosition()));
-  scrollBar_->setValue(int(model_.position()));
-}
+void TFormRich::refreshList() { showNameList(names_, scrollBar_, model_.list(), model_.searchEnabled()); }
 
 void TFormRich::message(const std::string& text) {
   showMessage(this, QMessageBox::Warning, "MessaggioRichiamo", fromCp1252(text));
@@ -297,14 +267,10 @@ bool TFormRich::listKey(int key) {
 }
 
 void TFormRich::scrollBarAction(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: model_.scrollBy(1); break;
-    case QAbstractSlider::SliderSingleStepSub: model_.scrollBy(-1); break;
-    case QAbstractSlider::SliderPageStepAdd: model_.scrollBy(kNameListLines); break;
-    case QAbstractSlider::SliderPageStepSub: model_.scrollBy(-kNameListLines); break;
-    case QAbstractSlider::SliderMove: model_.dragTo(scrollBar_->sliderPosition()); break;
-    default: return;
-  }
+  if (!scrollNameList(
+          scrollBar_, action, kNameListLines, [this](long long step) { return model_.scrollBy(step); },
+          [this](long long position) { model_.dragTo(position); }))
+    return;
   scrollBar_->setSliderPosition(int(model_.position()));
   runSlot(this, [this] { refreshList(); });
 }
