@@ -42,6 +42,8 @@
 #include "TFoMorva.h"
 #include "TFoReMaiH.h"
 #include "TFormRegMorva.h"
+#include "TFoCancel.h"
+#include "TFoModifi.h"
 #include "TFormRich.h"
 #include "TempFolder.h"
 #include "TextFile.h"
@@ -134,8 +136,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BitBtnDati", "Richiamo Nuovo Soggetto", true, 1},
       {"BBProped", "Modello Propedeutico Interattivo", true, 1},
       {"BitBtnInputA", "Inserim Dati Nascita", true, 1},
-      {"BitBtnCancel", "Eliminaz Dati Nascita", false, 1},
-      {"BitBtn1", "Modifica Dati Nascita / Crea Testo", false, 1},
+      {"BitBtnCancel", "Eliminaz Dati Nascita", true, 1},
+      {"BitBtn1", "Modifica Dati Nascita / Crea Testo", true, 1},
       {"BBOriz", "Orizzontale 1 ", true, 1},
       {"BBVert", "Verticale 1", true, 1},
       {"BBoriz2", "Orizzontale 2", true, 1},
@@ -251,7 +253,8 @@ TEST_F(MainWindowTest, FirstStartWithoutPrinter) {
   }
   EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FoOrbMorva));
   EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FormRich));
-  EXPECT_FALSE(window->windows().isBuilt(qx::WindowId::FoCancel));
+  EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FoCancel));
+  EXPECT_TRUE(window->windows().isBuilt(qx::WindowId::FoModifi));
   // The full-screen windows cover the screen; a tool panel lies along its
   // bottom.
   const QSize screen = window->screen()->geometry().size();
@@ -649,6 +652,45 @@ TEST_F(MainWindowTest, RegistrationAndRecallChangeWhatTheMainWindowShows) {
   EXPECT_EQ(memoLines().value(0), "VERDI ANNA");
   EXPECT_EQ(annotations->toPlainText(), " EMICRANIA   00001");
   EXPECT_TRUE(openText->isVisible());
+}
+
+TEST_F(MainWindowTest, ModificationOpensTheSubjectTextAndDeletionRemovesItLeavingTheCurrentSubject) {
+  start();
+  registerThroughTheWindows(find<QPushButton>("BitBtnInputA"), "verdi anna", "emicrania", "Prima visita.");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return memoLines().value(0) == "VERDI ANNA"; }, 5000));
+  const std::string current = readBytes(file("TMPR.ST1")) + readBytes(file("TMPR.ST2"));
+
+  // "Crea / Aggiorna Testo Esteso" opens the subject's own text in the
+  // program's editor, without minimise and maximise buttons.
+  QString shownText;
+  Qt::WindowFlags editorFlags;
+  onModal<qx::TFoModifi>([&](qx::TFoModifi* modify) {
+    typeInto(modify->findChild<QLineEdit*>("EditSoggetto"), "VERDI ANNA");
+    QTest::keyClick(modify->findChild<QLineEdit*>("EditSoggetto"), Qt::Key_Return);
+    onModal<qx::TFoReMaiH>([&](qx::TFoReMaiH* editor) {
+      shownText = editor->editor()->toPlainText();
+      editorFlags = editor->windowFlags();
+      editor->reject();
+      QTimer::singleShot(0, modify, [modify] { modify->findChild<QPushButton*>("BitBtn3")->click(); });
+    });
+    modify->findChild<QPushButton*>("BBtesto")->click();
+  });
+  QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(shownText, "VERDI ANNA" + QString(28, ' ') + "\nPrima visita.");
+  EXPECT_FALSE(editorFlags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(editorFlags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(std::filesystem::exists(file("BASEtxt/00001.txt")));
+
+  onModal<qx::TFoCancel>([](qx::TFoCancel* cancel) {
+    typeInto(cancel->findChild<QLineEdit*>("EditSoggetto"), "VERDI ANNA");
+    QTest::keyClick(cancel->findChild<QLineEdit*>("EditSoggetto"), Qt::Key_Return);
+    cancel->findChild<QPushButton*>("BitBtnElimina")->click();
+    cancel->findChild<QPushButton*>("BitBtnRitorna")->click();
+  });
+  QTest::mouseClick(find<QPushButton>("BitBtnCancel"), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(file("BASEtxt/00001.txt")));
+  EXPECT_EQ(qx::SubjectArchive(state.folder(), "BASE").subjectCount(), 0u);
+  EXPECT_EQ(readBytes(file("TMPR.ST1")) + readBytes(file("TMPR.ST2")), current);
 }
 
 TEST_F(MainWindowTest, ChildIsPlacedAndItsClosingReloads) {
