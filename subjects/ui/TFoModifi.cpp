@@ -257,6 +257,7 @@ bool TFoModifi::confirm(const std::string& question) {
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName(QStringLiteral("DomandaModifica"));
   box.setDefaultButton(QMessageBox::No);
+  box.button(QMessageBox::Yes)->setText(fromCp1252("S\xEC"));
   return box.exec() == QMessageBox::Yes;
 }
 
