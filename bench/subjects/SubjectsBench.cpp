@@ -1,9 +1,10 @@
 // Sorted insertion and the search by first letters over an archive of 99,999
 // subjects (the most the 5-digit record numbers allow), and a whole
-// registration into an archive that it fills to that size. Targets:
-// insertion under 20 ms, search under 1 ms, registration (codes, the three
-// archive files, the current subject and its hand-off files, every disk sync)
-// under 50 ms.
+// registration into an archive that it fills to that size; a modification
+// that moves a subject across such an archive, and a deletion from it.
+// Targets: insertion under 20 ms, search under 1 ms, registration (codes, the
+// three archive files, the current subject and its hand-off files, every disk
+// sync) under 50 ms; a modification and a deletion under 50 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,9 +17,11 @@
 #include <vector>
 
 #include "ArchiveRecords.h"
+#include "Deletion.h"
 #include "Ephemeris.h"
 #include "FirstLetters.h"
 #include "IndexSorting.h"
+#include "Modification.h"
 #include "Registration.h"
 #include "SafeReplace.h"
 #include "SubjectArchive.h"
@@ -107,6 +110,89 @@ void BM_RegisterSubject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RegisterSubject)->Unit(benchmark::kMillisecond);
+
+// The index text of a random subject of an archive, whose birth record is
+// given readable data (the archive's other birth records are left empty).
+std::string someIndexText(const BigArchive& big, std::mt19937& random);
+
+std::string someSubject(const BigArchive& big, std::mt19937& random) {
+  const std::string text = someIndexText(big, random);
+  qx::BirthRecord birth;
+  birth.setDateKey("196806151430-2");
+  birth.setPlaceField("41N54-012E31ROMA *RM*");
+  birth.setCalendarCode("GR");
+  birth.setNationality("ITALIA");
+  birth.setAnnotationIndex("00000");
+  big.archive().openBirths(qx::RecordFile::Mode::ReadWrite).writeRecord(std::size_t(*qx::indexNumber(text)), birth);
+  return text;
+}
+
+std::string someIndexText(const BigArchive& big, std::mt19937& random) {
+  const std::size_t record = 1 + random() % std::size_t(big.subjects);
+  const qx::IndexRecord r = [&] {
+    qx::IndexRecord out;
+    std::copy_n(big.index.begin() + std::ptrdiff_t(record * qx::IndexRecord::kSize), qx::IndexRecord::kSize,
+                out.bytes().begin());
+    return out;
+  }();
+  return r.indexText();
+}
+
+// A subject of an archive of 99,998 subjects found by its name and renamed
+// to a random one, with new data and an annotation, through the modification
+// window's model: the codes computed, the annotation and the birth record
+// appended (each synced), the index replaced with the subject moved to its
+// new place (synced), the archive opened again.
+void BM_ModifySubject(benchmark::State& state) {
+  static const BigArchive big("MODI", kSubjects - 1);
+  std::error_code ec;
+  fs::create_directory_symlink(fs::absolute("data/FilePosi"), big.root / "FilePosi", ec);
+  const qx::WorkFolder folder(big.root);
+  qx::Ephemeris ephemeris(folder);
+  qx::ModificationModel model(folder, ephemeris, [] { return qx::EphemerisSettings{"VERO", ""}; });
+  const auto yes = [](const std::string&) { return true; };
+  std::mt19937 random(4);
+  for (auto _ : state) {
+    state.PauseTiming();
+    big.restore();
+    model.activate();
+    model.chooseArchiveLine(big.name);
+    model.typeSearch(qx::indexName(someSubject(big, random)));
+    if (model.enterInSearch()) state.SkipWithError("subject not found");
+    for (const auto& [field, text] : {std::pair{qx::ModifyField::Name, randomName(random).substr(0, 38)},
+                                      {qx::ModifyField::Date, std::string("15/06/1968")},
+                                      {qx::ModifyField::Time, std::string("14:30")},
+                                      {qx::ModifyField::Calendar, std::string("GREGORIANO")},
+                                      {qx::ModifyField::Place, std::string("ROMA *RM*")},
+                                      {qx::ModifyField::Coordinates, std::string("41N54-012E31")},
+                                      {qx::ModifyField::Correction, std::string("-2")},
+                                      {qx::ModifyField::Memo1, std::string("ALLERGIA AL POLLINE")}})
+      model.setField(field, text);
+    state.ResumeTiming();
+    if (!model.save(yes).stored) state.SkipWithError("not stored");
+  }
+}
+BENCHMARK(BM_ModifySubject)->Unit(benchmark::kMillisecond);
+
+// A subject of an archive of 99,999 subjects found by its name, shown and
+// deleted through the deletion window's model: the index checked afresh,
+// replaced without the subject (synced), the archive opened again.
+void BM_DeleteSubject(benchmark::State& state) {
+  static const BigArchive big("CANC", kSubjects);
+  qx::DeletionModel model(qx::WorkFolder(big.root));
+  std::mt19937 random(5);
+  for (auto _ : state) {
+    state.PauseTiming();
+    big.restore();
+    model.activate();
+    model.chooseArchiveLine(big.name);
+    model.typeSearch(qx::indexName(someSubject(big, random)));
+    if (model.enterInSearch()) state.SkipWithError("subject not found");
+    state.ResumeTiming();
+    if (model.deleteSubject()) state.SkipWithError("not deleted");
+  }
+}
+BENCHMARK(BM_DeleteSubject)->Unit(benchmark::kMillisecond);
 
 void BM_InsertSorted(benchmark::State& state) {
   const BigArchive& big = bigArchive();
