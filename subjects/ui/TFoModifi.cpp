@@ -23,19 +23,19 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-struct FieldSpec {
+struct FieldPlace {
   ModifyField field;
   const char* name;
   int width;  // pixels
 };
 
-constexpr FieldSpec kDataFields[] = {
+constexpr FieldPlace kDataFields[] = {
     {ModifyField::Name, "EditNomeSogg", 300},     {ModifyField::Date, "EditDataNasc", 90},
     {ModifyField::Time, "EditOraNasc", 56},       {ModifyField::Calendar, "EditCalend", 100},
     {ModifyField::Place, "EditLocalita", 230},    {ModifyField::Correction, "EditGmt", 56},
     {ModifyField::Coordinates, "EditCoordi", 110}, {ModifyField::Nation, "EditStato", 180},
 };
-constexpr FieldSpec kMemoFields[] = {
+constexpr FieldPlace kMemoFields[] = {
     {ModifyField::Memo1, "EditMemo1", 0},
     {ModifyField::Memo2, "EditMemo2", 0},
     {ModifyField::Memo3, "EditMemo3", 0},
@@ -129,11 +129,11 @@ TFoModifi::TFoModifi(const WorkFolder& folder, Ephemeris& ephemeris, std::functi
   auto* grid = new QGridLayout(dataPanel_);
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(6);
-  for (const FieldSpec& spec : kDataFields) {
-    QLineEdit* edit = namedEdit(dataPanel_, spec.name, int(modifyFieldWidth(spec.field)));
-    edit->setFixedWidth(spec.width);
-    if (spec.field != ModifyField::Name && spec.field != ModifyField::Place) edit->setFont(fixedPitchFont());
-    fields_[std::size_t(spec.field)] = edit;
+  for (const FieldPlace& place : kDataFields) {
+    QLineEdit* edit = namedEdit(dataPanel_, place.name, int(modifyFieldWidth(place.field)));
+    edit->setFixedWidth(place.width);
+    if (place.field != ModifyField::Name && place.field != ModifyField::Place) edit->setFont(fixedPitchFont());
+    fields_[std::size_t(place.field)] = edit;
   }
   auto field = [this](ModifyField f) { return fields_[std::size_t(f)]; };
   grid->addWidget(caption(dataPanel_, QStringLiteral("Correggere rispettando i formati")), 0, 0, 1, 6);
@@ -165,11 +165,11 @@ TFoModifi::TFoModifi(const WorkFolder& folder, Ephemeris& ephemeris, std::functi
   notes->setVerticalSpacing(4);
   const int memoWidth = QFontMetrics(fixedPitchFont()).horizontalAdvance(QString(70, 'M')) + 12;
   for (std::size_t i = 0; i < 4; ++i) {
-    const FieldSpec& spec = kMemoFields[i];
-    QLineEdit* edit = namedEdit(annotationPanel_, spec.name, int(modifyFieldWidth(spec.field)));
+    const FieldPlace& place = kMemoFields[i];
+    QLineEdit* edit = namedEdit(annotationPanel_, place.name, int(modifyFieldWidth(place.field)));
     edit->setFont(fixedPitchFont());
     edit->setFixedWidth(memoWidth);
-    fields_[std::size_t(spec.field)] = edit;
+    fields_[std::size_t(place.field)] = edit;
     notes->addWidget(edit, int(i), 0, 1, i == 3 ? 1 : 3, Qt::AlignLeft);
   }
   fields_[std::size_t(ModifyField::Memo4)]->setFixedWidth(
