@@ -314,14 +314,32 @@ void ModificationModel::store() {
   }
   // The annotation first, then the birth record pointing to it, then the
   // index naming the birth record: each file is written only once what it
-  // points to is on the disk.
+  // points to is on the disk. A new annotation is always appended, so the
+  // subject's old lines stay whole until its birth record points elsewhere.
   if (writeNotes) {
     const std::size_t number = appendAnnotationRecord(archive, newNotes);
     birth.setAnnotationIndex(padZeros(long(number), 5));
   }
-  const std::size_t birthNumber = archive.appendBirthRecord(birth);
-  const std::size_t position =
-      relocateSorted(archive, chosenPosition_, IndexRecord(makeIndexText(f(ModifyField::Name), long(birthNumber))));
+  // The subject changes by one write whenever it can, and keeps its birth
+  // record number: new birth data under the same name rewrite the birth
+  // record in place (one record, one write, the index untouched); a new name
+  // with the same birth data replaces the index alone. Only a subject whose
+  // name and birth data both change gets a new birth record, appended, which
+  // the index then names in one step; so a kill between two writes never
+  // leaves the new name over the old data or the reverse. The record left
+  // behind stays unused, as a deleted subject's does.
+  const long oldNumber = indexNumber(chosenText_).value_or(0);
+  const bool nameKept = makeIndexText(f(ModifyField::Name), oldNumber) == chosenText_;
+  const bool dataKept = birth.bytes() == loadedBirth_.bytes();
+  std::size_t position = chosenPosition_;
+  if (nameKept && !dataKept) {
+    RecordFile births = archive.openBirths(RecordFile::Mode::ReadWrite);
+    births.writeRecord(std::size_t(oldNumber), birth);
+    births.sync();
+  } else if (!nameKept) {
+    const long birthNumber = dataKept ? oldNumber : long(archive.appendBirthRecord(birth));
+    position = relocateSorted(archive, chosenPosition_, IndexRecord(makeIndexText(f(ModifyField::Name), birthNumber)));
+  }
 
   // The index was replaced: the archive opened again, the list on the
   // subject's new place.

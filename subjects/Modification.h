@@ -6,18 +6,22 @@
 // rewrite of the subject with its codes computed again; "Crea / Aggiorna
 // Testo Esteso" creates or opens the subject's free text.
 //
-// A modification never overwrites a stored record. The new annotation record
-// (when there is one to write) is appended to NAME.ST3, then the new birth
-// record, already pointing to it, to NAME.ST2, each forced to the disk; last,
-// the name index is replaced in one step with the subject's changed index
-// text (its name and the new birth-record number) moved to its sorted place.
-// Killed at any moment, or stopped by a full disk, the archive is the old
-// one or the new one: the index still names the old birth record, which
-// still names the old annotations, until the index is replaced. The old
-// records stay in their files, unreferenced, as a deleted subject's do. Each
-// modification therefore takes a new birth-record number (and a new
-// annotation-record number when it writes annotations), within the 99,999 of
-// the 5-digit fields.
+// A modification changes the subject by one write that replaces the old state
+// with the new one. New annotations are appended to NAME.ST3 (forced to the
+// disk) before anything points to them. Then:
+// - the same name with new birth data: the birth record is rewritten in
+//   place, one record in one write, and the index is left as it is;
+// - a new name with the same birth data: the index alone is replaced in one
+//   step, with the subject moved to its sorted place;
+// - a new name and new birth data: a new birth record, already pointing to
+//   its annotations, is appended to NAME.ST2 and forced to the disk, and the
+//   index is replaced in one step naming it. Rewriting the old record in
+//   place there would let a kill between the two writes leave the new name
+//   over the old data or the reverse. The old record stays in its file,
+//   unreferenced, as a deleted subject's does, and the subject takes a new
+//   birth-record number within the 99,999 of the 5-digit field.
+// Killed at any moment, or stopped by a full disk, the subject is the old one
+// or the new one, never a mix.
 
 #include <array>
 #include <cstddef>

@@ -151,15 +151,51 @@ TEST_F(ModificationTest, RenamedSubjectTakesItsSortedPlaceWholeNamesCompared) {
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[0], before[0]);
     EXPECT_TRUE(std::is_sorted(after.begin() + 1, after.end()));
-    // The subject under its new name and its new birth record; every other
-    // index text as it was.
-    EXPECT_EQ(after[c.position], qx::makeIndexText(c.to, long(births)));
+    // The subject under its new name and a new birth record (the stored
+    // codes are not those the save computes, so its data changed too; under
+    // the same name its record is rewritten in place); every other index text
+    // as it was.
+    const auto old = std::find_if(before.begin() + 1, before.end(),
+                                  [&](const std::string& t) { return qx::indexName(t) == c.from; });
+    ASSERT_NE(old, before.end());
+    const bool sameName = std::string(c.from) == c.to;
+    EXPECT_EQ(after[c.position], qx::makeIndexText(c.to, sameName ? *qx::indexNumber(*old) : long(births)));
     std::multiset<std::string> others(after.begin() + 1, after.end()), was(before.begin() + 1, before.end());
     others.erase(others.find(after[c.position]));
-    was.erase(std::find_if(was.begin(), was.end(), [&](const std::string& t) { return qx::indexName(t) == c.from; }));
+    was.erase(was.find(*old));
     EXPECT_EQ(others, was);
-    EXPECT_EQ(archive.openBirths().count(), births + 1);
+    EXPECT_EQ(archive.openBirths().count(), sameName ? births : births + 1);
   }
+}
+
+TEST_F(ModificationTest, NewNameAndNewDataTakeANewBirthRecordNamedByTheIndexInOneStep) {
+  const std::vector<std::string> before = indexTexts(base);
+  const std::size_t births = base.openBirths().count();
+  const qx::BirthRecord old = base.openBirths().readRecord<qx::BirthRecord>(std::size_t(*qx::indexNumber(before[2])));
+  qx::ModificationModel m = model();
+  load(m, "ROSSI MARCO");
+  m.setField(ModifyField::Name, "ROSSINI MARCO");
+  m.setField(ModifyField::Place, "MILANO *MI*");
+  Answer answer;
+  ASSERT_TRUE(m.save(answer()).stored);
+
+  // The old record is left as it was: until the index names the new one, the
+  // subject is whole under its old name.
+  EXPECT_EQ(base.openBirths().count(), births + 1);
+  EXPECT_EQ(base.openBirths().readRecord<qx::BirthRecord>(std::size_t(*qx::indexNumber(before[2]))).bytes(), old.bytes());
+  const std::vector<std::string> after = indexTexts(base);
+  ASSERT_NE(std::find(after.begin(), after.end(), qx::makeIndexText("ROSSINI MARCO", long(births))), after.end());
+  EXPECT_EQ(base.openBirths().readRecord<qx::BirthRecord>(births).PlaceField().substr(12), "MILANO *MI*");
+
+  // A new name alone: the index names the same birth record, nothing appended.
+  qx::ModificationModel again = model();
+  load(again, "ROSSINI MARCO");
+  again.setField(ModifyField::Name, "ROSSINI MARCELLO");
+  ASSERT_TRUE(again.save(answer()).stored);
+  EXPECT_EQ(base.openBirths().count(), births + 1);
+  const std::vector<std::string> renamed = indexTexts(base);
+  EXPECT_NE(std::find(renamed.begin(), renamed.end(), qx::makeIndexText("ROSSINI MARCELLO", long(births))),
+            renamed.end());
 }
 
 TEST_F(ModificationTest, ChecksStopInTheirOrderAndStoreNothing) {
@@ -267,6 +303,7 @@ TEST_F(ModificationTest, SavedBirthRecordByteForByte) {
   m.setField(ModifyField::Correction, "-1");
   m.setField(ModifyField::Nation, "ITALIA DEL NORD E DEL SUD");  // cut to 20
   const std::size_t births = base.openBirths().count();
+  const std::vector<std::string> indexBefore = indexTexts(base);
   Answer answer;
   ASSERT_TRUE(m.save(answer()).stored);
   EXPECT_EQ(m.field(ModifyField::Name), "ROSSI MARCO");
@@ -286,12 +323,14 @@ TEST_F(ModificationTest, SavedBirthRecordByteForByte) {
   expected.setReserved1("");
   expected.setReserved2("");
   expected.setAnnotationIndex("00000");
-  const qx::BirthRecord stored = base.openBirths().readRecord<qx::BirthRecord>(births);
+  // The same name: the birth record rewritten in place, the index unchanged.
+  const qx::BirthRecord stored = base.openBirths().readRecord<qx::BirthRecord>(std::size_t(*qx::indexNumber(indexBefore[2])));
   for (const qx::Field& field : qx::BirthRecord::kLayout) {
     SCOPED_TRACE(field.name);
     EXPECT_EQ(stored.text(field), expected.text(field));
   }
-  EXPECT_EQ(indexTexts(base)[2], qx::makeIndexText("ROSSI MARCO", long(births)));
+  EXPECT_EQ(indexTexts(base), indexBefore);
+  EXPECT_EQ(base.openBirths().count(), births);
 }
 
 TEST_F(ModificationTest, AnnotationsStrippedWithTheTextNumberAlwaysInCharacters65To69) {

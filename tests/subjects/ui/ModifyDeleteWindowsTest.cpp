@@ -114,6 +114,14 @@ class ModifyWindowTest : public StoredSubjectsWindowTest {
     QTest::keyClick(edit("EditSoggetto"), Qt::Key_Return);
   }
 
+  // The birth record the index names for a subject.
+  qx::BirthRecord birthOf(const std::string& name) {
+    for (const std::string& text : indexTexts(base_))
+      if (qx::indexName(text) == name) return base_.openBirths().readRecord<qx::BirthRecord>(std::size_t(*qx::indexNumber(text)));
+    ADD_FAILURE() << name << " is not in the index";
+    return {};
+  }
+
   qx::Ephemeris ephemeris{folder.work()};
   qx::TFoModifi window{folder.work(), ephemeris, [] { return qx::EphemerisSettings{"VERO", ""}; }};
   QDialog editor;
@@ -215,8 +223,7 @@ TEST_F(ModifyWindowTest, ImpossibleCorrectionIsRefusedAndTheLongitudeQuestionSto
     QTest::mouseClick(button("BitBtnRegistra"), Qt::LeftButton);
     EXPECT_EQ(boxes.names, QStringList{"DomandaModifica"});
   }
-  EXPECT_EQ(base_.openBirths().readRecord<qx::BirthRecord>(base_.openBirths().count() - 1).DateKey(),
-            "196806151430+3");
+  EXPECT_EQ(birthOf("VERDI").DateKey(), "196806151430+3");
 }
 
 TEST_F(ModifyWindowTest, ClearedAnnotationsLeaveTheRecord) {
@@ -230,7 +237,7 @@ TEST_F(ModifyWindowTest, ClearedAnnotationsLeaveTheRecord) {
   QTest::mouseClick(button("BitBtnRegistra"), Qt::LeftButton);
   EXPECT_EQ(boxes.names, QStringList{});
   EXPECT_EQ(folder.bytes("BASE.ST3"), notes);
-  const qx::BirthRecord stored = base_.openBirths().readRecord<qx::BirthRecord>(base_.openBirths().count() - 1);
+  const qx::BirthRecord stored = birthOf("BIANCHI");
   EXPECT_EQ(stored.AnnotationIndex(), "00001");
 }
 
@@ -250,7 +257,7 @@ TEST_F(ModifyWindowTest, TextIsCreatedAndOpenedInTheEditor) {
   EXPECT_EQ(folder.bytes("BASEtxt/00008.txt"), "VERDI" + std::string(33, ' ') + "\r\n");
   EXPECT_EQ(folder.bytes("BASEtxt/FlagTxt.set"), "9\r\n");
   // Saved with the number in characters 65 to 69 of its fourth line.
-  const qx::BirthRecord stored = base_.openBirths().readRecord<qx::BirthRecord>(base_.openBirths().count() - 1);
+  const qx::BirthRecord stored = birthOf("VERDI");
   const qx::AnnotationRecord notes =
       base_.openAnnotations().readRecord<qx::AnnotationRecord>(std::size_t(std::stol(stored.AnnotationIndex())));
   EXPECT_EQ(notes.Line(4), std::string(64, ' ') + "00008");
