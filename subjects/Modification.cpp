@@ -217,7 +217,11 @@ std::optional<std::string> ModificationModel::check(const std::function<bool(con
   const auto day = numberIn(date, 0, 2, 1, 31);
   const auto month = numberIn(date, 3, 2, 1, 12);
   const auto year = numberIn(date, 6, 4, 1, 2080);
-  if (!day || !month || !year || date.size() != 10) return std::string(kWrongBirthDate);
+  // A day the month does not have (31/04, 29/02 of a common year) is refused
+  // here rather than silently becoming another date; whether 29/02 of a
+  // century year exists waits for the calendar below.
+  if (!day || !month || !year || date.size() != 10 || !dayExists(*day, *month, *year, std::nullopt))
+    return std::string(kWrongBirthDate);
 
   const std::string& time = f(ModifyField::Time);
   const auto hour = numberIn(time, 0, 2, 0, 23);
@@ -233,6 +237,7 @@ std::optional<std::string> ModificationModel::check(const std::function<bool(con
 
   const std::string& calendar = f(ModifyField::Calendar);
   if (calendar != "GREGORIANO" && calendar != "GIULIANO") return std::string(kWrongCalendar);
+  if (!dayExists(*day, *month, *year, calendar == "GREGORIANO")) return std::string(kWrongBirthDate);
 
   std::string& correction = f(ModifyField::Correction);
   correction = replaced(trimmed(correction), ',', '.');

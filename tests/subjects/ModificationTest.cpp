@@ -208,6 +208,11 @@ TEST_F(ModificationTest, ChecksStopInTheirOrderAndStoreNothing) {
       {{{ModifyField::Date, "15/06/2081"}}, "Data Nascita Scorretta o Incompleta"},
       {{{ModifyField::Date, "1/6/1968"}}, "Data Nascita Scorretta o Incompleta"},
       {{{ModifyField::Date, "15/06/19"}}, "Data Nascita Scorretta o Incompleta"},
+      // Days the month does not have; 29/02/1900 exists only in the Julian calendar.
+      {{{ModifyField::Date, "31/02/1968"}}, "Data Nascita Scorretta o Incompleta"},
+      {{{ModifyField::Date, "31/04/1968"}}, "Data Nascita Scorretta o Incompleta"},
+      {{{ModifyField::Date, "29/02/1967"}}, "Data Nascita Scorretta o Incompleta"},
+      {{{ModifyField::Date, "29/02/1900"}, {ModifyField::Calendar, "GREGORIANO"}}, "Data Nascita Scorretta o Incompleta"},
       // The date before the time, the time before the coordinates.
       {{{ModifyField::Date, "00/06/1968"}, {ModifyField::Time, "25:00"}}, "Data Nascita Scorretta o Incompleta"},
       {{{ModifyField::Time, "24:00"}}, "Ora Nascita Scorretta o Incompleta"},
