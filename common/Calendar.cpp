@@ -97,6 +97,12 @@ std::string todayText() {
   return padZeros(t.tm_mday, 2) + "/" + padZeros(t.tm_mon + 1, 2) + "/" + padZeros(t.tm_year + 1900, 4);
 }
 
+std::string nowStampText() {
+  const std::tm t = localNow();
+  return padZeros(t.tm_year + 1900, 4) + "-" + padZeros(t.tm_mon + 1, 2) + "-" + padZeros(t.tm_mday, 2) + " " +
+         padZeros(t.tm_hour, 2) + "." + padZeros(t.tm_min, 2) + "." + padZeros(t.tm_sec, 2);
+}
+
 Extended todayJulianDay() {
   const std::tm t = localNow();
   return julianDay(1, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, 0, 0);

@@ -40,6 +40,10 @@ std::string fileDateText(const std::filesystem::path& file);
 // Today's date as "dd/mm/yyyy" (local clock).
 std::string todayText();
 
+// Now as "yyyy-mm-dd hh.mm.ss" (local clock): the name of a folder that keeps
+// a copy made now, sorting by date and valid on every file system.
+std::string nowStampText();
+
 // Julian Day at 0h of today's local date (Gregorian).
 Extended todayJulianDay();
 

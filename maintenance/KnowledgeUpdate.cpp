@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <utility>
 
+#include "Calendar.h"
 #include "Cp1252.h"
 #include "IoError.h"
 #include "RealText.h"
@@ -82,14 +82,6 @@ void syncFolder(const fs::path& folder) {
   const bool ok = fd >= 0 && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!ok) throw IoError(IoErrorCode::WriteFailed, folder.string());
-}
-
-std::string stampOfNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return padZeros(t.tm_year + 1900, 4) + "-" + padZeros(t.tm_mon + 1, 2) + "-" + padZeros(t.tm_mday, 2) + " " +
-         padZeros(t.tm_hour, 2) + "." + padZeros(t.tm_min, 2) + "." + padZeros(t.tm_sec, 2);
 }
 
 std::string megabytes(std::uintmax_t bytes) { return std::to_string((bytes + 999999) / 1000000); }
@@ -225,7 +217,7 @@ UpdateOutcome KnowledgeUpdate::install(std::size_t index) {
     // 1. The copy of the installed base.
     if (!installed.empty()) {
       const fs::path backups = work_.resolve(kBackupsFolder);
-      const std::string stamp = stampOfNow();
+      const std::string stamp = nowStampText();
       std::string name = stamp;
       for (int n = 2; fs::exists(backups / name, ec) || fs::exists(backups / (name + " (incompleta)"), ec); ++n)
         name = stamp + " (" + std::to_string(n) + ")";

@@ -1,7 +1,8 @@
 #pragma once
-// Where updates of the knowledge base come from: the removable volumes the
-// system has mounted (under "/media" and "/run/media", as its mount table
-// lists them), and the date of the base a folder holds.
+// The removable volumes the system has mounted (under "/media" and
+// "/run/media", as its mount table lists them), where updates of the knowledge
+// base come from and backups of the personal archive go; and the date of the
+// knowledge base a folder holds.
 
 #include <filesystem>
 #include <optional>

@@ -18,11 +18,11 @@ namespace {
   throw IoError(ioErrorCodeFromErrno(error), file.string());
 }
 
-// Writes the bytes to `temporary` with the source's modification time and
-// forces them to the disk; gives the errno of the first failure, 0 when all
-// went well.
+// Writes the bytes to `temporary` with the source's modification time and,
+// when `force`, forces them to the disk; gives the errno of the first failure,
+// 0 when all went well.
 int writeTemporary(const std::filesystem::path& temporary, const std::vector<std::uint8_t>& bytes,
-                   const struct stat& source) {
+                   const struct stat& source, bool force) {
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   int error = 0;
@@ -36,14 +36,16 @@ int writeTemporary(const std::filesystem::path& temporary, const std::vector<std
   }
   const struct timespec times[2] = {source.st_atim, source.st_mtim};
   if (error == 0 && ::futimens(fd, times) != 0) error = errno;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && force && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
 
 }  // namespace
 
-CopiedFile copyFileVerified(const std::filesystem::path& source, const std::filesystem::path& destination) {
+CopiedFile copyFileVerified(const std::filesystem::path& source, const std::filesystem::path& destination,
+                            CopyDurability durability) {
+  const bool eachFile = durability == CopyDurability::EachFile;
   struct stat st {};
   if (::stat(source.c_str(), &st) != 0) failOn(source, errno);
   if (!S_ISREG(st.st_mode)) throw IoError(IoErrorCode::AccessDenied, source.string());
@@ -53,7 +55,7 @@ CopiedFile copyFileVerified(const std::filesystem::path& source, const std::file
   CopiedFile copied{bytes.size(), sha256Hex(bytes)};
 
   const std::filesystem::path temporary = destination.string() + std::string(kCopyingSuffix);
-  if (const int error = writeTemporary(temporary, bytes, st); error != 0) {
+  if (const int error = writeTemporary(temporary, bytes, st, eachFile); error != 0) {
     ::unlink(temporary.c_str());
     failOn(destination, error);
   }
@@ -76,6 +78,7 @@ CopiedFile copyFileVerified(const std::filesystem::path& source, const std::file
     ::unlink(temporary.c_str());
     failOn(destination, error);
   }
+  if (!eachFile) return copied;
   std::filesystem::path folder = destination.parent_path();
   if (folder.empty()) folder = ".";
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -83,6 +86,13 @@ CopiedFile copyFileVerified(const std::filesystem::path& source, const std::file
   if (dir >= 0) ::close(dir);
   if (!synced) throw IoError(IoErrorCode::WriteFailed, destination.string());
   return copied;
+}
+
+void syncFileSystemOf(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) throw IoError(IoErrorCode::WriteFailed, path.string());
 }
 
 }  // namespace qx

@@ -27,10 +27,24 @@ struct CopiedFile {
   std::string sha256;  // lower-case hexadecimal
 };
 
+// When the copy reaches the disk. EachFile: the file and its folder are forced
+// before copyFileVerified returns. Deferred: for many files written into a
+// folder that is not yet in use (a copy staged before it takes the place of
+// another); the caller forces the whole file system once with
+// syncFileSystemOf before it puts that folder in use. A kill never needs
+// either: only a power cut does.
+enum class CopyDurability { EachFile, Deferred };
+
 // Copies `source` (a regular file) to `destination`, whose folder must exist.
 // A failure raises IoError naming the file that failed (the source for a read,
 // the destination for a write or a copy that does not match); the
 // destination is then as it was and no temporary file is left.
-CopiedFile copyFileVerified(const std::filesystem::path& source, const std::filesystem::path& destination);
+CopiedFile copyFileVerified(const std::filesystem::path& source, const std::filesystem::path& destination,
+                            CopyDurability durability = CopyDurability::EachFile);
+
+// Forces to the disk every file and folder written so far on the file system
+// that holds `path` (files, names and renames alike). IoError naming `path`
+// when it fails.
+void syncFileSystemOf(const std::filesystem::path& path);
 
 }  // namespace qx
