@@ -1,5 +1,6 @@
 #include "MainWindowModel.h"
 
+#include "ArchiveBackup.h"
 #include "Calendar.h"
 #include "HandOffFiles.h"
 #include "Installation.h"
@@ -30,9 +31,11 @@ void MainWindowModel::activate(int mainWidth, int mainHeight, ActivationView& vi
   for (const std::string& name : restoreInstalledFiles(folder, state_.installationTrees(), CheckedFiles::All))
     view.restoredMessages.push_back(restoredFileMessage(name));
 
-  // The backup placeholder rule (or a new settings file), and the personal
-  // archive when it is missing.
+  // The backup placeholder rule (or a new settings file); a restore of the
+  // personal archive cut short finished; the personal archive when it is
+  // missing.
   prepareLineSettings(folder);
+  finishRestoreSwitch(folder);
   ensureBaseArchive(folder);
   // Today, for the usage log; the main window's size, for placing children.
   state_.setTodayJulianDay(todayJulianDay());
