@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "LineSettings.h"
 #include "PlaceholderWindow.h"
 #include "ShellPictures.h"
 #include "ShellState.h"
@@ -8,6 +9,7 @@
 #include "TFgrTxtMorva.h"
 #include "TFoAggRep.h"
 #include "TFoAggiorna.h"
+#include "TFoBakMod1.h"
 #include "TFoCancel.h"
 #include "TFoIstDef.h"
 #include "TFoMainArc.h"
@@ -161,6 +163,9 @@ QWidget* ChildWindows::createAnew(FreshWindow kind, ShellState& state, QWidget* 
   switch (kind) {
     case FreshWindow::FoSintom1: slot = new TFoSintom1(state.folder(), parent); break;
     case FreshWindow::FoRimed: slot = new TFoRimed(state.folder(), parent); break;
+    case FreshWindow::FoBakMod1:
+      slot = new TFoBakMod1(state.folder(), writeBackupDestination, state.lineSettings().BackupDestination, parent);
+      break;
   }
   return slot;
 }

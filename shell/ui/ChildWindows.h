@@ -53,8 +53,9 @@ inline constexpr int kWindowCount = 28;
 enum class FreshWindow : int {
   FoSintom1,
   FoRimed,
+  FoBakMod1,
 };
-inline constexpr int kFreshWindowCount = 2;
+inline constexpr int kFreshWindowCount = 3;
 
 struct WindowEntry {
   WindowId id;

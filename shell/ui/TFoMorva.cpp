@@ -187,8 +187,9 @@ void TFoMorva::loadCurrentSubject() {
 
 void TFoMorva::runAction(const std::function<void()>& action) { runGuarded(this, action); }
 
-void TFoMorva::placeAndShow(WindowId id, int margin) {
-  QWidget* child = windows_->window(id);
+void TFoMorva::placeAndShow(WindowId id, int margin) { placeAndShow(windows_->window(id), margin); }
+
+void TFoMorva::placeAndShow(QWidget* child, int margin) {
   // Pending window messages first, then the main window's place as it is now.
   QCoreApplication::processEvents();
   const QRect frame = frameGeometry();
@@ -199,7 +200,7 @@ void TFoMorva::placeAndShow(WindowId id, int margin) {
                               : child->size() + (frame.size() - size());
   const WindowPosition at = placeChildWindow(state_.mainGeometry(), childSize.width(), childSize.height(), margin);
   child->move(at.left, at.top);
-  showChild(id);
+  showChild(child);
 }
 
 void TFoMorva::showChild(WindowId id) { showChild(windows_->window(id)); }

@@ -105,6 +105,7 @@ class TFoMorva : public QWidget {
   // Commands.
   void runAction(const std::function<void()>& action);
   void placeAndShow(WindowId id, int margin);
+  void placeAndShow(QWidget* child, int margin);
   void showChild(WindowId id);
   void showChild(QWidget* child);
   void childClosed();

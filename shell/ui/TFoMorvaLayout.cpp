@@ -276,12 +276,14 @@ void TFoMorva::buildAccessoryPage(QWidget* page) {
        [this] { placeAndShow(WindowId::FoSpeLin, 10); }},
       {"BButility", QStringLiteral("Utility Ricerca"), WindowId::FoUtilit,
        [this] { placeAndShow(WindowId::FoUtilit, 10); }},
-      {"BBSalva", QStringLiteral("Backup/Ripristino  Dati di Nascita e Testi "), std::nullopt, [] {}},
+      {"BBSalva", QStringLiteral("Backup/Ripristino  Dati di Nascita e Testi "), std::nullopt,
+       [this] { placeAndShow(windows_->createAnew(FreshWindow::FoBakMod1, state_, this), 10); }},
   };
   int index = 0;
   for (const Command& c : commands) {
     const int column = index % 2, row = index / 2;
-    const bool available = c.window && windows_->isBuilt(*c.window);
+    // A command without a window of the table opens one created anew.
+    const bool available = !c.window || windows_->isBuilt(*c.window);
     addCommand(page, c.name, c.caption, QRect(14 + column * 300, 18 + row * 60, 290, 40), available, c.action);
     ++index;
   }

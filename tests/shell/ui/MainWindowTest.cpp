@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
       {"BBCerchio", QStringLiteral("Rotondità Cerchi e Ridimensionamento Schermo"), true, 3},
       {"BitBtn22", "Spessore Linee", true, 3},
       {"BButility", "Utility Ricerca", true, 3},
-      {"BBSalva", "Backup/Ripristino  Dati di Nascita e Testi ", false, 3},
+      {"BBSalva", "Backup/Ripristino  Dati di Nascita e Testi ", true, 3},
       {"BitBtnNomeCognome", "Nome Cognome", true, 0},
       {"EdAggiorna", "Aggiornam.", true, 0},
       {"BBistruz", "Istruzioni.pdf", true, 0},
@@ -757,6 +757,26 @@ TEST_F(MainWindowTest, RemedyConsultationCommands) {
     QTest::mouseClick(find<QPushButton>(command), Qt::LeftButton);
     EXPECT_EQ(shown, window->windows().window(id));
   }
+}
+
+// "Backup/Ripristino" creates its window anew at each opening, modal, the
+// previous one gone.
+TEST_F(MainWindowTest, BackupCommandOpensAFreshWindow) {
+  start();
+  find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+  QPointer<QWidget> opened[2];
+  for (QPointer<QWidget>& shown : opened) {
+    QTimer::singleShot(100, [&shown] {
+      shown = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QDialog*>(shown.data())) dialog->reject();
+    });
+    QTest::mouseClick(find<QPushButton>("BBSalva"), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->objectName(), "FoBakMod1");
+    EXPECT_EQ(shown->windowTitle(), "Backup/Ripristino Archivio BASE");
+  }
+  EXPECT_TRUE(opened[0].isNull());
+  EXPECT_FALSE(opened[1].isNull());
 }
 
 // The update window (top band) and the search utility (third tab) are placed
