@@ -26,7 +26,10 @@ constexpr std::string_view kPreviousSuffix = ".precedente";
 // The staging folders of a restore in the working folder.
 constexpr std::string_view kStagingIncomplete = "RipristinoBase (incompleto)";
 constexpr std::string_view kStaging = "RipristinoBase";
-constexpr std::string_view kReplacedTexts = "BASEtxt.precedente";
+// In the staging folder: the name of the folder of "CopieArchivio" that keeps
+// the replaced archive, which the replaced texts join at the switch.
+constexpr std::string_view kKeptNote = "CopiaConservata.txt";
+constexpr std::string_view kIncompleteMark = " (incompleta)";
 
 std::string shown(const fs::path& path) { return utf8ToCp1252(path.string()); }
 
@@ -107,22 +110,6 @@ std::size_t copyFolderFiles(const fs::path& from, const fs::path& to) {
   return copied;
 }
 
-// Every file below `from` (subfolders too), for the kept archive: nothing the
-// user put in the text folder is left out of it.
-std::size_t copyFolderTree(const fs::path& from, const fs::path& to) {
-  std::size_t copied = copyFolderFiles(from, to);
-  if (!isFolder(from)) return copied;
-  std::error_code ec;
-  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_directory(typeError) || it->is_symlink(typeError)) continue;
-    makeFolders(to / it->path().filename());
-    copied += copyFolderTree(it->path(), to / it->path().filename());
-  }
-  if (ec) throwSystemIoError(IoAction::Read, from, ec.value());
-  return copied;
-}
-
 fs::path sibling(const fs::path& destination, std::string_view suffix) {
   return destination.parent_path() / (destination.filename().string() + std::string(suffix));
 }
@@ -173,33 +160,57 @@ bool finishRestoreSwitch(const WorkFolder& work) {
   const fs::path incomplete = work.root() / std::string(kStagingIncomplete);
   if (present(incomplete)) removeAll(incomplete);
   const fs::path staging = work.root() / std::string(kStaging);
-  if (!present(staging)) return false;
-  // Each rename puts one whole file or folder in place and is done once: a
-  // staged entry that is gone is already in place.
-  for (std::string_view name : kArchiveFiles) {
-    const fs::path staged = entryIn(staging, name);
-    if (present(staged)) renameEntry(staged, work.resolve(name));
-  }
-  const fs::path stagedTexts = staging / std::string(ArchiveBackup::kTextFolder);
-  if (present(stagedTexts)) {
-    const fs::path texts = work.resolve(ArchiveBackup::kTextFolder);
-    if (present(texts)) {
-      const fs::path replaced = staging / std::string(kReplacedTexts);
-      removeAll(replaced);
-      renameEntry(texts, replaced);
+  const fs::path keptRoot = work.resolve(ArchiveBackup::kKeptFolder);
+  const bool pending = present(staging);
+  if (pending) {
+    // The note is written before the staging folder takes its name: without
+    // it the restore stays pending and nothing is moved.
+    const fs::path note = staging / std::string(kKeptNote);
+    const std::vector<std::uint8_t> name = readWholeFile(note);
+    if (name.empty()) throw IoError(IoErrorCode::ReadPastEnd, note.string());
+    const std::string keptName(name.begin(), name.end());
+    const fs::path keeping = keptRoot / (keptName + std::string(kIncompleteMark));
+    // Each rename puts one whole file or folder in place and is done once: a
+    // staged entry that is gone is already in place.
+    for (std::string_view file : kArchiveFiles) {
+      const fs::path staged = entryIn(staging, file);
+      if (present(staged)) renameEntry(staged, work.resolve(file));
     }
-    // A copy without texts leaves no text folder: one without its
-    // "FlagTxt.set" could not give the next text number.
-    std::error_code ec;
-    if (fs::is_empty(stagedTexts, ec))
-      removeAll(stagedTexts);
-    else
-      renameEntry(stagedTexts, texts);
+    const fs::path stagedTexts = staging / std::string(ArchiveBackup::kTextFolder);
+    if (present(stagedTexts)) {
+      // The replaced texts, whole (with anything the user put among them),
+      // join the kept archive.
+      const fs::path texts = work.resolve(ArchiveBackup::kTextFolder);
+      if (present(texts)) {
+        makeFolders(keeping / std::string(ArchiveBackup::kBackupFolder));
+        renameEntry(texts, keeping / std::string(ArchiveBackup::kBackupFolder) / std::string(ArchiveBackup::kTextFolder));
+      }
+      // A copy without texts leaves no text folder: one without its
+      // "FlagTxt.set" could not give the next text number.
+      std::error_code ec;
+      if (fs::is_empty(stagedTexts, ec))
+        removeAll(stagedTexts);
+      else
+        renameEntry(stagedTexts, texts);
+    }
+    if (present(keeping)) renameEntry(keeping, keptRoot / keptName);
+    syncFileSystemOf(work.root());
+    // Done: what is left of the staging folder (its note) goes by the name
+    // that is removed on sight, in one step, before it is removed.
+    renameEntry(staging, incomplete);
+    syncFileSystemOf(work.root());
+    removeAll(incomplete);
   }
-  syncFileSystemOf(work.root());
-  removeAll(staging);
-  syncFileSystemOf(work.root());
-  return true;
+  // A kept archive still marked incomplete now holds only copies, of a
+  // restore that never reached its decision.
+  if (isFolder(keptRoot)) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(keptRoot, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().filename().string().ends_with(kIncompleteMark)) leftovers.push_back(it->path());
+    for (const fs::path& leftover : leftovers) removeAll(leftover);
+  }
+  return pending;
 }
 
 // ---------------------------------------------------------------------------
@@ -385,52 +396,45 @@ CopyOutcome ArchiveBackup::copyFromDestination() {
     }
     const fs::path texts = entryIn(copy, kTextFolder);
 
-    // 1. The archive about to be replaced, kept whole.
+    // 1. The archive about to be replaced: its three files and the date file
+    // copied; its texts join them at the switch.
     const fs::path kept = work_.pathForWrite(kKeptFolder);
     const std::string stamp = nowStampText();
     std::string name = stamp;
-    for (int n = 2; present(kept / name) || present(kept / (name + " (incompleta)")); ++n)
+    for (int n = 2; present(kept / name) || present(kept / (name + std::string(kIncompleteMark))); ++n)
       name = stamp + " (" + std::to_string(n) + ")";
-    const fs::path keeping = kept / (name + " (incompleta)");
+    const fs::path keeping = kept / (name + std::string(kIncompleteMark));
+    const fs::path staging = work_.root() / std::string(kStagingIncomplete);
+    std::size_t files = 0;
     try {
       const fs::path keptCopy = keeping / std::string(kBackupFolder);
       makeFolders(keptCopy / std::string(kDataFolder));
-      makeFolders(keptCopy / std::string(kTextFolder));
       for (std::string_view file : kArchiveFiles) {
         const fs::path working = work_.resolve(file);
         if (present(working))
           copyFileVerified(working, keptCopy / std::string(kDataFolder) / working.filename(), CopyDurability::Deferred);
       }
-      copyFolderTree(work_.resolve(kTextFolder), keptCopy / std::string(kTextFolder));
       const fs::path dateFile = work_.resolve(kDateFile);
       if (present(dateFile))
         copyFileVerified(dateFile, keptCopy / std::string(kDateFileName), CopyDurability::Deferred);
-      syncFileSystemOf(keeping);
-      renameEntry(keeping, kept / name);
-      syncFileSystemOf(kept);
-    } catch (...) {
-      fs::remove_all(keeping, ec);
-      throw;
-    }
-    outcome.keptFolder = std::string(kKeptFolder) + "/" + utf8ToCp1252(name);
 
-    // 2. The copy staged beside the archive, whole before it is used.
-    const fs::path staging = work_.root() / std::string(kStagingIncomplete);
-    std::size_t files = 0;
-    try {
+      // 2. The copy staged beside the archive, whole before it is used.
       makeFolders(staging / std::string(kTextFolder));
       for (std::size_t i = 0; i < sources.size(); ++i) {
         copyFileVerified(sources[i], staging / std::string(kArchiveFiles[i]), CopyDurability::Deferred);
         ++files;
       }
       files += copyFolderFiles(texts, staging / std::string(kTextFolder));
+      replaceFileContents(staging / std::string(kKeptNote), name);
       syncFileSystemOf(staging);
       renameEntry(staging, work_.root() / std::string(kStaging));
       syncFileSystemOf(work_.root());
     } catch (...) {
       fs::remove_all(staging, ec);
+      fs::remove_all(keeping, ec);
       throw;
     }
+    outcome.keptFolder = std::string(kKeptFolder) + "/" + utf8ToCp1252(name);
 
     // 3. Decided: the staged archive takes the place of the working one.
     finishRestoreSwitch(work_);

@@ -22,19 +22,24 @@
 // window's activation for the destination last chosen). Only then does the
 // date file of the working folder get today's date.
 //
-// Restore. First the archive about to be replaced is kept, whole and
-// verified, in "CopieArchivio\\<date and time>\\QxmorvaBck" of the working
-// folder (written as "<date and time> (incompleta)" and renamed when whole):
-// restoring from that folder goes back to it. Then the copy is staged in
-// "RipristinoBase (incompleto)", renamed "RipristinoBase" once whole: from
-// that moment the restore is decided, and finishRestoreSwitch moves the three
-// files over the working ones and the staged text folder in place of
-// "BASEtxt". A restore cut short after the rename is finished by the next
-// call of finishRestoreSwitch (the main window's activation runs it before it
-// looks at BASE); one cut short before it leaves the working archive as it
-// was. The restored texts replace the folder "BASEtxt" as a whole: texts
-// written after the backup belong to subjects the restored archive does not
-// know, and they stay in the kept copy.
+// Restore. The archive about to be replaced is kept in
+// "CopieArchivio\\<date and time>\\QxmorvaBck" of the working folder, laid
+// out as a copy, so that restoring from that folder goes back to it: its
+// three files and the date file are copied there, verified, into
+// "<date and time> (incompleta)". Then the copy is staged in
+// "RipristinoBase (incompleto)", verified, with a note naming the kept
+// folder, and renamed "RipristinoBase" once whole: from that moment the
+// restore is decided. finishRestoreSwitch then moves the three staged files
+// over the working ones, the working "BASEtxt" (whole, with anything the user
+// put in it) into the kept folder, the staged texts in its place, and gives
+// the kept folder its plain name. A restore cut short after the decision is
+// finished by the next call of finishRestoreSwitch (the main window's
+// activation runs it before it looks at BASE); one cut short before it leaves
+// the working archive as it was. At every moment each text of the replaced
+// archive is in "BASEtxt" or in the kept folder. The restored texts replace
+// the folder "BASEtxt" as a whole: texts written after the backup belong to
+// subjects the restored archive does not know, and they stay with the kept
+// archive.
 //
 // Nothing is started through a command interpreter and no command line is
 // built. This is the window's whole logic; ui/TFoBakMod1 shows it.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -23,9 +24,11 @@ struct KilledRun {
 };
 
 // Forks a child that runs step(i) for i = first .. last - 1, reporting each
-// one done; kills it after a random wait of up to `longest`.
+// one done; kills it after a random wait of `shortest` to `longest` (a late
+// window aims the kills at the end of a long operation).
 inline KilledRun runAndKill(int first, int last, const std::function<void(int)>& step,
-                            std::chrono::microseconds longest, std::mt19937& random) {
+                            std::chrono::microseconds longest, std::mt19937& random,
+                            std::chrono::microseconds shortest = std::chrono::microseconds(0)) {
   KilledRun run;
   run.finished = first;
   int progress[2];
@@ -52,7 +55,8 @@ inline KilledRun runAndKill(int first, int last, const std::function<void(int)>&
     ::_exit(0);
   }
   ::close(progress[1]);
-  std::this_thread::sleep_for(std::chrono::microseconds(random() % (std::uint64_t(longest.count()) + 1)));
+  const std::uint64_t span = std::uint64_t(std::max(longest - shortest, std::chrono::microseconds(0)).count());
+  std::this_thread::sleep_for(shortest + std::chrono::microseconds(random() % (span + 1)));
   ::kill(child, SIGKILL);
   int status = 0;
   if (::waitpid(child, &status, 0) != child) run.failed = true;

@@ -361,8 +361,8 @@ TEST(ArchiveSwitch, HalfSwitchesOfACopy) {
 // Killed at random moments, a backup leaves the copy old or new and whole
 // once the window looks at it again, the date file old or today's, the
 // working archive untouched; a restore leaves the working archive old or new
-// and whole after the next activation, and every kept copy under its own name
-// whole.
+// and whole after the next activation, and the replaced archive whole in its
+// kept folder.
 class ArchiveBackupKillTest : public ArchiveBackupTest {
  protected:
   static constexpr int kRounds = 24;
@@ -444,7 +444,9 @@ TEST_F(ArchiveBackupKillTest, AKilledRestoreLeavesOneWholeArchive) {
     SCOPED_TRACE("round " + std::to_string(round));
     fs::remove_all(work.path());
     for (const auto& [name, bytes] : start) writeAll(work.path() / name, bytes);
-    const KilledRun run = runAndKill(0, 1, restore, took + took / 2, random);
+    // Every other round aims at the end, where the staged copy is switched in.
+    const KilledRun run = round % 2 ? runAndKill(0, 1, restore, took + took / 4, random, took * 3 / 4)
+                                    : runAndKill(0, 1, restore, took + took / 2, random);
     ASSERT_FALSE(run.failed);
     midway += run.killed && fs::exists(work.path() / "RipristinoBase");
     model();  // the next activation
@@ -455,9 +457,8 @@ TEST_F(ArchiveBackupKillTest, AKilledRestoreLeavesOneWholeArchive) {
       EXPECT_FALSE(fs::exists(work.path() / leftover)) << leftover;
     if (fs::exists(work.path() / "CopieArchivio")) {
       for (const auto& kept : fs::directory_iterator(work.path() / "CopieArchivio")) {
-        if (!kept.path().filename().string().ends_with("(incompleta)")) {
-          EXPECT_EQ(treeOf(kept.path() / "QxmorvaBck"), keptB) << kept.path();
-        }
+        EXPECT_FALSE(kept.path().filename().string().ends_with("(incompleta)")) << kept.path();
+        EXPECT_EQ(treeOf(kept.path() / "QxmorvaBck"), keptB) << kept.path();
       }
     }
     // A restore that went on past the kept copy: the replaced archive is there.
