@@ -230,6 +230,7 @@ void TFoBakMod1::restoreClicked() {
                        QMessageBox::Yes | QMessageBox::No, this);
   question.setObjectName(QStringLiteral("DomandaRipristino"));
   question.setDefaultButton(QMessageBox::No);
+  question.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00EC"));
   const bool replace = question.exec() == QMessageBox::Yes;
   std::optional<BackupMessage> outcome;
   QApplication::setOverrideCursor(Qt::WaitCursor);
