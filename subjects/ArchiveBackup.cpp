@@ -95,7 +95,7 @@ std::vector<fs::path> archiveFilesOf(const WorkFolder& work) {
   std::vector<fs::path> files;
   for (std::string_view name : kArchiveFiles) {
     const fs::path file = work.resolve(name);
-    if (!present(file)) throw IoError(IoErrorCode::FileNotFound, shown(file));
+    if (!present(file)) throw IoError(IoErrorCode::FileNotFound, file.string());
     files.push_back(file);
   }
   return files;
@@ -391,7 +391,7 @@ CopyOutcome ArchiveBackup::copyFromDestination() {
     for (std::string_view name : kArchiveFiles) {
       const fs::path file = entryIn(data, name);
       if (!present(file))
-        throw IoError(IoErrorCode::FileNotFound, shown(file));
+        throw IoError(IoErrorCode::FileNotFound, file.string());
       sources.push_back(file);
     }
     const fs::path texts = entryIn(copy, kTextFolder);

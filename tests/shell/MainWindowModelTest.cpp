@@ -126,6 +126,38 @@ TEST_F(MainWindowModelOnInstallation, FirstActivationCreatesTheFilesAndShowsTheS
   }
 }
 
+// A restore of the personal archive killed after it was decided (the copy
+// staged whole in "RipristinoBase" with the note naming the kept archive;
+// BASE.ST1 already switched, the other two not) is finished by the next
+// activation, before it looks at BASE: the archive is the restored one, its
+// replaced texts wait in the kept archive.
+TEST_F(MainWindowModelOnInstallation, ActivationFinishesARestoreCutShort) {
+  qx::startUpState(state, 1280, 1024);
+  activate();
+  const std::string index = readBytes(work.path() / "BASE.ST1");
+  const std::string births = readBytes(work.path() / "BASE.ST2") + std::string(385, 'n');
+  const std::string annotations = readBytes(work.path() / "BASE.ST3") + std::string(284, 'a');
+  writeBytes(work.path() / "BASEtxt" / "00001.txt", "testo sostituito\r\n");
+  const fs::path kept = work.path() / "CopieArchivio" / "2026-12-13 10.00.00";
+  writeBytes(fs::path(kept.string() + " (incompleta)") / "QxmorvaBck" / "DatiBase" / "BASE.ST2", "vecchio");
+  const fs::path staged = work.path() / "RipristinoBase";
+  writeBytes(staged / "CopiaConservata.txt", "2026-12-13 10.00.00");
+  writeBytes(staged / "BASE.ST2", births);
+  writeBytes(staged / "BASE.ST3", annotations);
+  writeBytes(staged / "BASEtxt" / "FlagTxt.set", "2\r\n");
+  writeBytes(staged / "BASEtxt" / "00001.txt", "testo ripristinato\r\n");
+
+  activate();
+  EXPECT_EQ(readBytes(work.path() / "BASE.ST1"), index);
+  EXPECT_EQ(readBytes(work.path() / "BASE.ST2"), births);
+  EXPECT_EQ(readBytes(work.path() / "BASE.ST3"), annotations);
+  EXPECT_EQ(readBytes(work.path() / "BASEtxt" / "00001.txt"), "testo ripristinato\r\n");
+  EXPECT_EQ(readBytes(kept / "QxmorvaBck" / "BASEtxt" / "00001.txt"), "testo sostituito\r\n");
+  EXPECT_EQ(readBytes(kept / "QxmorvaBck" / "DatiBase" / "BASE.ST2"), "vecchio");
+  EXPECT_FALSE(fs::exists(staged));
+  EXPECT_FALSE(fs::exists(kept.string() + " (incompleta)"));
+}
+
 TEST_F(MainWindowModelOnInstallation, ActivationReadsWhatOtherWindowsChanged) {
   qx::startUpState(state, 1280, 1024);
   activate();
