@@ -591,7 +591,12 @@ void renderDocument(const DocumentKind& kind, const Source& source, const QStrin
   layoutDevice.setDotsPerMeterY(2835);
 
   std::unique_ptr<QTextDocument> doc = buildDocument(source, kind, &layoutDevice);
+  // The whole text laid out before the pages are judged: a layout still
+  // being finished lazily gave the moves below stale places and dropped the
+  // last page of a text.
+  doc->documentLayout()->documentSize();
   keepTogether(*doc);
+  doc->documentLayout()->documentSize();
   const int textPages = doc->pageCount();
   const std::vector<Heading> entries = headings(*doc);
   const int frontPages = 1 + (kind.contents ? contentsPages(entries) : 0);
