@@ -468,6 +468,58 @@ TEST_F(ModificationTest, FullDiskOrUnwritableIndexLosesNothing) {
   EXPECT_EQ(qx::indexName(indexTexts(base)[4]), "ROSSINI MARIO");
 }
 
+TEST_F(ModificationTest, KilledRewriteInPlaceKeepsEachSubjectsDataWithItsOwnNotes) {
+  // The names never change, so every save rewrites the birth record in place,
+  // pointing to the annotation record appended just before it; step i writes
+  // its number into the place and the first annotation line. Whenever the
+  // child is killed, each subject's place and notes come from the same step.
+  constexpr int kSubjects = 5;
+  constexpr int kScript = 40;
+  constexpr int kKills = 30;
+  SubjectFolder world;
+  const qx::SubjectArchive archive(world.work(), "BASE");
+  for (int k = 0; k < kSubjects; ++k) storeSubject(archive, "S" + std::to_string(k), {{"STEP -1", "", "", ""}, ""});
+  const std::vector<std::string> startIndex = indexTexts(archive);
+  const std::size_t births = archive.openBirths().count();
+
+  auto step = [&](int i) {
+    qx::ModificationModel m(world.work(), ephemeris, [] { return qx::EphemerisSettings{"VERO", ""}; });
+    m.activate();
+    m.typeSearch("S" + std::to_string(i % kSubjects));
+    if (m.enterInSearch()) throw std::runtime_error("not found");
+    m.setField(ModifyField::Place, "LUOGO " + std::to_string(i));
+    m.setField(ModifyField::Memo1, "STEP " + std::to_string(i));
+    if (!m.save([](const std::string&) { return true; }).stored) throw std::runtime_error("not stored");
+  };
+  const auto start = std::chrono::steady_clock::now();
+  step(0);
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+  std::mt19937 random(4242);
+  int done = 1;
+  int killedMidway = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill) + " from step " + std::to_string(done));
+    const KilledRun run = runAndKill(done, kScript, step, 3 * micros, random);
+    ASSERT_FALSE(run.failed) << "the child failed on its own";
+    EXPECT_EQ(indexTexts(archive), startIndex);
+    const qx::RecordFile birthFile = archive.openBirths();
+    const qx::RecordFile notes = archive.openAnnotations();
+    EXPECT_EQ(birthFile.count(), births);
+    for (std::size_t r = 1; r < startIndex.size(); ++r) {
+      const qx::BirthRecord birth = birthFile.readRecord<qx::BirthRecord>(std::size_t(*qx::indexNumber(startIndex[r])));
+      const std::string place = birth.PlaceField().substr(12);
+      const std::string made = place == "ROMA *RM*" ? "-1" : place.substr(6);
+      const long note = std::stol(birth.AnnotationIndex());
+      ASSERT_LT(std::size_t(note), notes.count()) << startIndex[r];
+      EXPECT_EQ(notes.readRecord<qx::AnnotationRecord>(std::size_t(note)).Line(1), "STEP " + made) << startIndex[r];
+    }
+    if (run.killed && run.finished < kScript) ++killedMidway;
+    done = run.finished < kScript ? run.finished : 1;
+  }
+  EXPECT_GT(killedMidway, kKills / 4) << "kills should land inside the modifications";
+}
+
 TEST_F(ModificationTest, KilledModificationLeavesEachSubjectOldOrNewNeverAMix) {
   // Ten subjects; step i renames subject i % 10 to its next generation and
   // writes the step into its place and first annotation line, so that a
