@@ -58,28 +58,21 @@ std::optional<std::string> DeletionModel::chooseArchiveLine(std::string_view lin
   closeFiles();
   clearShown();
   archive_ = upperCaseText(line.substr(0, 4));
-  bool listed = false;
-  for (const ArchiveEntry& entry : archives_) listed = listed || entry.name == archive_;
-  if (archive_ == kTemporaryArchive || !listed) return std::string(kArchiveNotAllowed);
+  if (archive_ == kTemporaryArchive || !isListedArchive(archives_, archive_)) return std::string(kArchiveNotAllowed);
   openArchive();
   return std::nullopt;
 }
 
 void DeletionModel::openArchive() {
   const SubjectArchive archive(folder_, archive_);
-  index_.emplace(archive.openIndex());
-  births_.emplace(archive.openBirths());
-  annotations_.reset();
-  if (archive.hasAnnotationFile()) annotations_.emplace(archive.openAnnotations());
-  list_.open(*index_);
+  files_.open(archive);
+  list_.open(*files_.index);
   list_.setSearch("", FieldColour::Red);
 }
 
 void DeletionModel::closeFiles() {
   list_.close();
-  index_.reset();
-  births_.reset();
-  annotations_.reset();
+  files_.close();
 }
 
 void DeletionModel::clearShown() {
@@ -128,12 +121,12 @@ void DeletionModel::show(std::size_t record) {
     list_.setSearch("", FieldColour::Red);
     return;
   }
-  const BirthRecord birth = births_->readRecord<BirthRecord>(std::size_t(*number));
+  const BirthRecord birth = files_.births->readRecord<BirthRecord>(std::size_t(*number));
   summary_ = deletionSummary(text, birth);
-  if (annotations_) {
+  if (files_.annotations) {
     const std::optional<long long> annotation = parseInteger(birth.AnnotationIndex());
-    if (!annotation || *annotation < 0) throw IoError(IoErrorCode::InvalidNumber, births_->path().string());
-    const AnnotationRecord notes = annotations_->readRecord<AnnotationRecord>(std::size_t(*annotation));
+    if (!annotation || *annotation < 0) throw IoError(IoErrorCode::InvalidNumber, files_.births->path().string());
+    const AnnotationRecord notes = files_.annotations->readRecord<AnnotationRecord>(std::size_t(*annotation));
     annotationsText_ = recalledAnnotationsLine(notes);
     // Only the subject's own record names its text: the default lines of
     // record 0 name none.
@@ -149,7 +142,7 @@ std::optional<std::string> DeletionModel::deleteSubject() {
   if (!confirmed_) return std::string(kDoubleClickOnList);
   // The subject verified, and only that one: the index must still hold its
   // text at its place, whatever the list shows now.
-  if (!index_ || !indexHolds(SubjectArchive(folder_, archive_), shownPosition_, shownText_)) {
+  if (!files_.index || !indexHolds(SubjectArchive(folder_, archive_), shownPosition_, shownText_)) {
     list_.setSearch("", FieldColour::Aqua);
     clearShown();
     return std::string(kChoiceNotValid);

@@ -96,7 +96,7 @@ class DeletionModel {
   WorkFolder folder_;
   std::vector<ArchiveEntry> archives_;
   std::string archive_;
-  std::optional<RecordFile> index_, births_, annotations_;
+  OpenArchiveFiles files_;
   NameList list_{kNameListLines};
 
   bool confirmed_ = false;

@@ -71,28 +71,21 @@ std::optional<std::string> ModificationModel::chooseArchiveLine(std::string_view
   if (loaded_) return std::nullopt;
   closeFiles();
   archive_ = upperCaseText(line.substr(0, 4));
-  bool listed = false;
-  for (const ArchiveEntry& entry : archives_) listed = listed || entry.name == archive_;
-  if (archive_ == kTemporaryArchive || !listed) return std::string(kArchiveNotAllowed);
+  if (archive_ == kTemporaryArchive || !isListedArchive(archives_, archive_)) return std::string(kArchiveNotAllowed);
   openArchive();
   return std::nullopt;
 }
 
 void ModificationModel::openArchive() {
   const SubjectArchive archive(folder_, archive_);
-  index_.emplace(archive.openIndex());
-  births_.emplace(archive.openBirths());
-  annotations_.reset();
-  if (archive.hasAnnotationFile()) annotations_.emplace(archive.openAnnotations());
-  list_.open(*index_);
+  files_.open(archive);
+  list_.open(*files_.index);
   list_.setSearch("", FieldColour::Aqua);
 }
 
 void ModificationModel::closeFiles() {
   list_.close();
-  index_.reset();
-  births_.reset();
-  annotations_.reset();
+  files_.close();
 }
 
 void ModificationModel::clearFields() {
@@ -160,13 +153,13 @@ void ModificationModel::load(std::size_t record) {
     list_.setSearch("", FieldColour::Red);
     return;
   }
-  const BirthRecord birth = births_->readRecord<BirthRecord>(std::size_t(*number));
+  const BirthRecord birth = files_.births->readRecord<BirthRecord>(std::size_t(*number));
   AnnotationRecord notes;
   bool hasNotes = false;
   const std::optional<long long> annotation = parseInteger(birth.AnnotationIndex());
-  if (!annotation || *annotation < 0) throw IoError(IoErrorCode::InvalidNumber, births_->path().string());
-  if (*annotation != 0 && annotations_) {
-    notes = annotations_->readRecord<AnnotationRecord>(std::size_t(*annotation));
+  if (!annotation || *annotation < 0) throw IoError(IoErrorCode::InvalidNumber, files_.births->path().string());
+  if (*annotation != 0 && files_.annotations) {
+    notes = files_.annotations->readRecord<AnnotationRecord>(std::size_t(*annotation));
     hasNotes = true;
   }
 
@@ -311,8 +304,8 @@ void ModificationModel::store() {
   const AnnotationRecord newNotes = buildRegistrationAnnotation(notes);
   bool writeNotes = hasAnnotations(notes);
   const std::optional<long long> oldNotes = parseInteger(loadedBirth_.AnnotationIndex());
-  if (writeNotes && oldNotes && *oldNotes > 0 && annotations_ && std::size_t(*oldNotes) < annotations_->count()) {
-    const AnnotationRecord stored = annotations_->readRecord<AnnotationRecord>(std::size_t(*oldNotes));
+  if (writeNotes && oldNotes && *oldNotes > 0 && files_.annotations && std::size_t(*oldNotes) < files_.annotations->count()) {
+    const AnnotationRecord stored = files_.annotations->readRecord<AnnotationRecord>(std::size_t(*oldNotes));
     bool same = true;
     for (int line = 1; line <= 4; ++line) same = same && stored.Line(line) == newNotes.Line(line);
     writeNotes = !same;

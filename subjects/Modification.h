@@ -169,7 +169,7 @@ class ModificationModel {
   std::function<EphemerisSettings()> settings_;
   std::vector<ArchiveEntry> archives_;
   std::string archive_;
-  std::optional<RecordFile> index_, births_, annotations_;
+  OpenArchiveFiles files_;
   NameList list_{kModifyListLines};
 
   bool loaded_ = false;

@@ -101,18 +101,14 @@ std::optional<std::string> RecallModel::chooseArchiveLine(std::string_view line)
 
 void RecallModel::openArchive() {
   const SubjectArchive archive(folder_, archive_);
-  index_.emplace(archive.openIndex());
-  births_.emplace(archive.openBirths());
-  if (archive.hasAnnotationFile()) annotations_.emplace(archive.openAnnotations());
-  list_.open(*index_);
+  files_.open(archive);
+  list_.open(*files_.index);
   searchEnabled_ = list_.count() > 0;
 }
 
 void RecallModel::closeFiles() {
   list_.close();
-  index_.reset();
-  births_.reset();
-  annotations_.reset();
+  files_.close();
 }
 
 void RecallModel::clearPanel() {
@@ -194,7 +190,7 @@ void RecallModel::showRecalledSubject() {
     return;
   }
   birthNumber_ = *digits;
-  birth_ = births_->readRecord<BirthRecord>(std::size_t(std::stol(*digits)));
+  birth_ = files_.births->readRecord<BirthRecord>(std::size_t(std::stol(*digits)));
 
   subject_ = {};
   const std::string name = recalledName(text);
@@ -209,10 +205,10 @@ void RecallModel::showRecalledSubject() {
   subject_.calendar = birth_.CalendarCode() == "GR" ? "GREG" : "GIUL";
 
   textNumber_.clear();
-  if (annotations_) {
+  if (files_.annotations) {
     const std::optional<long long> number = parseInteger(birth_.AnnotationIndex());
-    if (!number || *number < 0) throw IoError(IoErrorCode::InvalidNumber, births_->path().string());
-    const AnnotationRecord record = annotations_->readRecord<AnnotationRecord>(std::size_t(*number));
+    if (!number || *number < 0) throw IoError(IoErrorCode::InvalidNumber, files_.births->path().string());
+    const AnnotationRecord record = files_.annotations->readRecord<AnnotationRecord>(std::size_t(*number));
     subject_.annotations = recalledAnnotationsLine(record);
     textNumber_ = trimmed(record.TextNumber());
   }
@@ -247,8 +243,8 @@ bool RecallModel::ok() {
   current.setNationality(subject_.nation.substr(0, 20));
   replaceCurrentSubject(folder_, IndexRecord(subject_.name.substr(0, kIndexTextWidth)), current);
   std::optional<SubjectTextRef> text;
-  if (annotations_ && isSubjectTextRef(archive_, textNumber_)) text = SubjectTextRef{archive_, textNumber_};
-  handOffCurrentSubject(folder_, annotations_ ? subject_.annotations : std::string(), text);
+  if (files_.annotations && isSubjectTextRef(archive_, textNumber_)) text = SubjectTextRef{archive_, textNumber_};
+  handOffCurrentSubject(folder_, files_.annotations ? subject_.annotations : std::string(), text);
   writeRecalledSubjectRef(folder_, {birthNumber_, archive_});
 
   leave();

@@ -160,7 +160,7 @@ class RecallModel {
   WorkFolder folder_;
   std::vector<ArchiveEntry> archives_;
   std::string archive_;
-  std::optional<RecordFile> index_, births_, annotations_;
+  OpenArchiveFiles files_;
   bool searchEnabled_ = false;
   NameList list_{kNameListLines};
 

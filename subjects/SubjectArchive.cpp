@@ -49,6 +49,23 @@ std::string archiveLabel(std::string_view name) {
   return std::string(name);
 }
 
+bool isListedArchive(const std::vector<ArchiveEntry>& entries, std::string_view name) {
+  return std::any_of(entries.begin(), entries.end(), [&](const ArchiveEntry& entry) { return entry.name == name; });
+}
+
+void OpenArchiveFiles::open(const SubjectArchive& archive) {
+  close();
+  index.emplace(archive.openIndex());
+  births.emplace(archive.openBirths());
+  if (archive.hasAnnotationFile()) annotations.emplace(archive.openAnnotations());
+}
+
+void OpenArchiveFiles::close() {
+  index.reset();
+  births.reset();
+  annotations.reset();
+}
+
 std::vector<ArchiveEntry> listArchives(const WorkFolder& folder, bool includeTemporary) {
   std::vector<std::string> names;
   for (const std::string& file : folder.list("", "????.ST1")) names.push_back(upperCaseText(file.substr(0, 4)));

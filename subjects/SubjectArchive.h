@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,19 @@ struct ArchiveEntry {
 // TMPR is left out unless `includeTemporary` (only the register window offers
 // it).
 std::vector<ArchiveEntry> listArchives(const WorkFolder& folder, bool includeTemporary);
+
+// Whether `name` is one of the archives listed in `entries`.
+bool isListedArchive(const std::vector<ArchiveEntry>& entries, std::string_view name);
+
+// The three files of an archive that a window holds open while it lists and
+// reads the archive's subjects (recall, modification, deletion). NAME.ST3 is
+// held only where it exists: an archive may have no annotations at all.
+struct OpenArchiveFiles {
+  std::optional<RecordFile> index, births, annotations;
+
+  void open(const SubjectArchive& archive);
+  void close();
+};
 
 // Creates the empty personal archive BASE when "BASE.st1" is missing (letter
 // case aside); gives whether it did. Each file holds one record 0: the index
