@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,5 +168,47 @@ BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 bool runSlot(QWidget* parent, const std::function<void()>& action) { return runGuarded(parent, action); }
+
+NameListWidgets addNameListPanel(QWidget* window, QWidget* panel, QBoxLayout* layout, int lines,
+                                 const QString& prompt, const QString& hint, const NameListActions& actions) {
+  NameListWidgets w;
+  layout->addWidget(caption(panel, prompt));
+  w.search = namedEdit(panel, "EditSoggetto", int(kIndexTextWidth));
+  w.search->setFont(fixedPitchFont());
+  w.search->installEventFilter(window);
+  QLineEdit* search = w.search;
+  QObject::connect(search, &QLineEdit::textEdited, window, [window, search, actions] {
+    runSlot(window, [&] { actions.typeSearch(toCp1252(search->text())); });
+    actions.refresh();
+  });
+  layout->addWidget(w.search);
+  auto* listRow = new QHBoxLayout();
+  listRow->setSpacing(0);
+  layout->addLayout(listRow);
+  w.names = nameListWidget(panel, lines);
+  w.names->installEventFilter(window);
+  QListWidget* names = w.names;
+  QObject::connect(names, &QListWidget::itemClicked, window, [names, actions](QListWidgetItem* item) {
+    actions.clickLine(names->row(item));
+    actions.refresh();
+  });
+  QObject::connect(names, &QListWidget::itemDoubleClicked, window, [window, names, actions](QListWidgetItem* item) {
+    const int row = names->row(item);
+    runSlot(window, [&] { actions.doubleClickLine(row); });
+    actions.chosen();
+  });
+  listRow->addWidget(w.names);
+  w.scrollBar = nameListScrollBar(panel, lines);
+  QScrollBar* bar = w.scrollBar;
+  QObject::connect(bar, &QScrollBar::actionTriggered, window, [window, bar, lines, actions](int action) {
+    if (!scrollNameList(bar, action, lines, actions.scrollBy, actions.dragTo)) return;
+    bar->setSliderPosition(int(actions.position()));
+    runSlot(window, [&] { actions.refresh(); });
+  });
+  listRow->addWidget(w.scrollBar);
+  listRow->addStretch(1);
+  layout->addWidget(caption(panel, hint));
+  return w;
+}
 
 }  // namespace qx::subjectui

@@ -17,6 +17,7 @@
 #include "QtText.h"
 
 class QDialog;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -85,6 +86,47 @@ void showNameList(QListWidget* names, QScrollBar* bar, const NameList& list, boo
 // of these.
 bool scrollNameList(QScrollBar* bar, int action, int lines, const std::function<bool(long long)>& step,
                     const std::function<void(long long)>& drag);
+
+// What a name list panel asks of its window's model, and what the window does
+// afterwards: `refresh` shows the model again, `chosen` follows a double click
+// on a line.
+struct NameListActions {
+  std::function<void(const std::string&)> typeSearch;
+  std::function<void(int)> clickLine;
+  std::function<void(int)> doubleClickLine;
+  std::function<bool(long long)> scrollBy;
+  std::function<void(long long)> dragTo;
+  std::function<long long()> position;
+  std::function<void()> refresh;
+  std::function<void()> chosen;
+};
+
+// The actions of any model with the name list's commands (typeSearch,
+// clickLine, doubleClickLine, scrollBy, dragTo, list()).
+template <class Model>
+NameListActions nameListActions(Model& model, std::function<void()> refresh, std::function<void()> chosen) {
+  return {[&model](const std::string& text) { model.typeSearch(text); },
+          [&model](int row) { model.clickLine(row); },
+          [&model](int row) { model.doubleClickLine(row); },
+          [&model](long long step) { return model.scrollBy(step); },
+          [&model](long long position) { model.dragTo(position); },
+          [&model] { return static_cast<long long>(model.list().position()); },
+          std::move(refresh),
+          std::move(chosen)};
+}
+
+struct NameListWidgets {
+  QLineEdit* search = nullptr;  // `EditSoggetto`
+  QListWidget* names = nullptr;  // `ListaNomi`
+  QScrollBar* scrollBar = nullptr;  // `ScrollBar1`
+};
+
+// Adds to `layout`, inside `panel`, the prompt, the search field, the name
+// list of `lines` lines with its scroll bar, and the hint under them, wired to
+// `actions`; the field's and the list's key events go to `window`'s event
+// filter, and their file-touching actions run through its guard.
+NameListWidgets addNameListPanel(QWidget* window, QWidget* panel, QBoxLayout* layout, int lines,
+                                 const QString& prompt, const QString& hint, const NameListActions& actions);
 
 // The subject text editor shown modally without its minimise and maximise
 // buttons (nothing when there is none).

@@ -71,42 +71,13 @@ TFoCancel::TFoCancel(const WorkFolder& folder, QWidget* parent) : QDialog(parent
   auto* namesBox = new QGroupBox(QStringLiteral("Richiamo Dati (Soggetto)"), this);
   left->addWidget(namesBox);
   auto* namesLayout = new QVBoxLayout(namesBox);
-  namesLayout->addWidget(caption(namesBox, QStringLiteral("Scrivere le prime lettere del nome")));
-  search_ = namedEdit(namesBox, "EditSoggetto", int(kIndexTextWidth));
-  search_->setFont(fixedPitchFont());
-  search_->installEventFilter(this);
-  connect(search_, &QLineEdit::textEdited, this, [this] {
-    runSlot(this, [this] { model_.typeSearch(toCp1252(search_->text())); });
-    refresh();
-  });
-  namesLayout->addWidget(search_);
-  auto* listRow = new QHBoxLayout();
-  listRow->setSpacing(0);
-  namesLayout->addLayout(listRow);
-  names_ = nameListWidget(namesBox, kNameListLines);
-  names_->installEventFilter(this);
-  connect(names_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    model_.clickLine(names_->row(item));
-    refresh();
-  });
-  connect(names_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const int row = names_->row(item);
-    runSlot(this, [&] { model_.doubleClickLine(row); });
-    afterShow(std::nullopt);
-  });
-  listRow->addWidget(names_);
-  scrollBar_ = nameListScrollBar(namesBox, kNameListLines);
-  connect(scrollBar_, &QScrollBar::actionTriggered, this, [this](int action) {
-    if (!scrollNameList(
-            scrollBar_, action, kNameListLines, [this](long long step) { return model_.scrollBy(step); },
-            [this](long long position) { model_.dragTo(position); }))
-      return;
-    scrollBar_->setSliderPosition(int(model_.list().position()));
-    runSlot(this, [this] { refresh(); });
-  });
-  listRow->addWidget(scrollBar_);
-  listRow->addStretch(1);
-  namesLayout->addWidget(caption(namesBox, QStringLiteral("Doppio Click sul nome da eliminare")));
+  const NameListWidgets list = addNameListPanel(
+      this, namesBox, namesLayout, kNameListLines, QStringLiteral("Scrivere le prime lettere del nome"),
+      QStringLiteral("Doppio Click sul nome da eliminare"),
+      nameListActions(model_, [this] { refresh(); }, [this] { afterShow(std::nullopt); }));
+  search_ = list.search;
+  names_ = list.names;
+  scrollBar_ = list.scrollBar;
   left->addStretch(1);
 
   // Right: what is about to be deleted, and the buttons.

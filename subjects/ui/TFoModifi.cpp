@@ -85,42 +85,13 @@ TFoModifi::TFoModifi(const WorkFolder& folder, Ephemeris& ephemeris, std::functi
   listPanel_ = new QGroupBox(QString(), this);
   listPanel_->setObjectName(QStringLiteral("GroupBoxElenco"));
   auto* listLayout = new QVBoxLayout(listPanel_);
-  listLayout->addWidget(caption(listPanel_, QStringLiteral("Prime Lettere Nome")));
-  search_ = namedEdit(listPanel_, "EditSoggetto", int(kIndexTextWidth));
-  search_->setFont(fixedPitchFont());
-  search_->installEventFilter(this);
-  connect(search_, &QLineEdit::textEdited, this, [this] {
-    runSlot(this, [this] { model_.typeSearch(toCp1252(search_->text())); });
-    refresh();
-  });
-  listLayout->addWidget(search_);
-  auto* listRow = new QHBoxLayout();
-  listRow->setSpacing(0);
-  listLayout->addLayout(listRow);
-  names_ = nameListWidget(listPanel_, kModifyListLines);
-  names_->installEventFilter(this);
-  connect(names_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    model_.clickLine(names_->row(item));
-    refresh();
-  });
-  connect(names_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const int row = names_->row(item);
-    runSlot(this, [&] { model_.doubleClickLine(row); });
-    afterLoad(std::nullopt);
-  });
-  listRow->addWidget(names_);
-  scrollBar_ = nameListScrollBar(listPanel_, kModifyListLines);
-  connect(scrollBar_, &QScrollBar::actionTriggered, this, [this](int action) {
-    if (!scrollNameList(
-            scrollBar_, action, kModifyListLines, [this](long long step) { return model_.scrollBy(step); },
-            [this](long long position) { model_.dragTo(position); }))
-      return;
-    scrollBar_->setSliderPosition(int(model_.list().position()));
-    runSlot(this, [this] { refresh(); });
-  });
-  listRow->addWidget(scrollBar_);
-  listRow->addStretch(1);
-  listLayout->addWidget(caption(listPanel_, QStringLiteral("Doppio Click sul nome prescelto")));
+  const NameListWidgets list = addNameListPanel(
+      this, listPanel_, listLayout, kModifyListLines, QStringLiteral("Prime Lettere Nome"),
+      QStringLiteral("Doppio Click sul nome prescelto"),
+      nameListActions(model_, [this] { refresh(); }, [this] { afterLoad(std::nullopt); }));
+  search_ = list.search;
+  names_ = list.names;
+  scrollBar_ = list.scrollBar;
   listLayout->addStretch(1);
   panels_->addWidget(listPanel_);
 
