@@ -1,9 +1,11 @@
 #pragma once
 // What every widget test needs: the one application object of the test
-// program (TestApplication.h), typing as a user types, and a catcher that answers the message
+// program (TestApplication.h), finding a control by its name, typing and
+// double-clicking as a user does, and a catcher that answers the message
 // boxes a window shows.
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,34 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TestApplication.h"
 
 namespace qxtest {
+
+// A control of `window` by its object name; a missing one fails the test.
+template <class Widget>
+Widget* child(QWidget* window, const char* name) {
+  auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+// A double-click on a list line as the mouse makes it: a click, then the
+// second press.
+inline void doubleClickRow(QListWidget* list, int row) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The texts of a list's lines.
+inline QStringList listTexts(QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
 
 // Typing as the user does; `selectAll` first presses Ctrl+A. Letters beyond
 // ASCII ("ò") go with their own key code and text, which keyClicks lacks.

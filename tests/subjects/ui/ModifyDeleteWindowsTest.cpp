@@ -29,25 +29,6 @@
 namespace qxtest {
 namespace {
 
-template <class Widget>
-Widget* child(QWidget* window, const char* name) {
-  auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-void doubleClickRow(QListWidget* list, int row) {
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-QStringList lines(QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
-
 // Answers every box that comes up while it lives: the longitude question with
 // `yes`, any other box with OK; records the names, titles and texts.
 class BoxAnswerer {
@@ -172,7 +153,7 @@ TEST_F(ModifyWindowTest, RenamingRossiMarioToRossiniMarioMovesItToItsPlace) {
   EXPECT_TRUE(panel("GroupBoxElenco")->isVisible());
   EXPECT_TRUE(edit("EditSoggetto")->hasFocus());
   EXPECT_EQ(edit("EditNomeSogg")->text(), "");
-  EXPECT_EQ(lines(list)[2].trimmed().left(13), "ROSSINI MARIO");
+  EXPECT_EQ(listTexts(list)[2].trimmed().left(13), "ROSSINI MARIO");
 }
 
 TEST_F(ModifyWindowTest, RossiMariaIsRewrittenInPlaceFromADoubleClick) {
@@ -354,7 +335,7 @@ TEST_F(DeleteWindowTest, MessagesAndDeletingDownToAnEmptyArchive) {
     EXPECT_EQ(folder.exists("BASEtxt/00007.txt"), left > 3);
     EXPECT_TRUE(folder.exists("BASEtxt/00001.txt"));
   }
-  EXPECT_EQ(lines(list), QStringList{"ARCHIVIO VUOTO"});
+  EXPECT_EQ(listTexts(list), QStringList{"ARCHIVIO VUOTO"});
   EXPECT_FALSE(list->isEnabled());
   EXPECT_EQ(folder.bytes("BASE.ST1"), shortString(qx::emptyArchiveIndexRecord().indexText()) +
                                           std::string(43 - qx::emptyArchiveIndexRecord().indexText().size(), '\0'));
@@ -364,7 +345,7 @@ TEST_F(DeleteWindowTest, MessagesAndDeletingDownToAnEmptyArchive) {
   EXPECT_FALSE(window.isVisible());
   window.show();
   QTest::qWait(20);
-  EXPECT_EQ(lines(list), QStringList{"ARCHIVIO VUOTO"});
+  EXPECT_EQ(listTexts(list), QStringList{"ARCHIVIO VUOTO"});
 }
 
 TEST_F(DeleteWindowTest, FullDiskShowsTheErrorAndKeepsTheSubject) {

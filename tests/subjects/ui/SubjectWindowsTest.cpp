@@ -34,20 +34,6 @@
 namespace qxtest {
 namespace {
 
-template <class Widget>
-Widget* child(QWidget* window, const char* name) {
-  auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-// A double-click as the mouse makes it: a click, then the second press.
-void doubleClickRow(QListWidget* list, int row) {
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
 QColor base(QWidget* field) { return field->palette().color(QPalette::Base); }
 const QColor kAqua(0x00, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
